@@ -1,0 +1,2 @@
+-- Common schema: placeholder until the full common objects land.
+CREATE SCHEMA IF NOT EXISTS kerva;
