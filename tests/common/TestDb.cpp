@@ -29,6 +29,11 @@ QString adminConninfo() {
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 
+static QString templateName() {
+    const QString t = qEnvironmentVariable("KERVA_TEST_TEMPLATE");
+    return t.isEmpty() ? QStringLiteral("kerva_test_template") : t;
+}
+
 static kerva::ConnectionSettings adminSettings() {
     kerva::ConnectionSettings s;
     s.conninfo = adminConninfo();
@@ -48,7 +53,7 @@ TestDatabase::TestDatabase(const QString& connectionName) : m_connection(connect
         // copying a template can collide with another copy starting at the same moment
         bool created = false;
         for (int attempt = 0; attempt < 20 && !created; ++attempt) {
-            created = q.exec("CREATE DATABASE " + m_name + " TEMPLATE kerva_test_template");
+            created = q.exec("CREATE DATABASE " + m_name + " TEMPLATE " + templateName());
             if (!created)
                 QThread::msleep(250);
         }
