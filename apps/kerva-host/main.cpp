@@ -1,10 +1,145 @@
+// kerva-host: the ERP host of the financial library. It opens the user's database session,
+// hands its connection parameters to the library through the session table, loads
+// libkervafin.so and calls its three entry points in order.
+#include "framework/ConnectionSettings.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <dlfcn.h>
+
+namespace {
+
+using DBSyncFn = void (*)(int, const char*, int);
+using ExDDAFn = void (*)(int, bool);
+using LibExitFn = void (*)();
+
+const char* const kHostConnection = "KervaHost";
+
+int fail(const QString& message) {
+    QTextStream(stderr) << "kerva-host: " << message << Qt::endl;
+    return 1;
+}
+
+bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error) {
+    q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Opens the user's session the way the ERP host does: login, role enabled after the server
+// checked its password, session formats, and the default company.
+bool openSession(const kerva::ConnectionSettings& s, QString* error) {
+    QSqlDatabase db = s.addDatabase(kHostConnection);
+    if (!db.open()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!exec(q, "SELECT kerva.verifica_senha_role(?)", {s.rolePassword}, error))
+        return false;
+    if (!q.next() || !q.value(0).toBool()) {
+        *error = "a senha do papel KERVA_USER não confere";
+        return false;
+    }
+    return exec(q, "SET ROLE kerva_user", {}, error) && exec(q, "CALL kerva.set_nls_parameters()", {}, error) &&
+           exec(q, "CALL kerva.pkg_kerva__set_empresa(?)", {s.defaultCompany}, error);
+}
+
+// The host's connection parameters, one session row each, for the library to take over.
+// The password is never written: the library works on the host's open connection.
+bool writeSessionRows(const kerva::ConnectionSettings& s, int language, QString* error) {
+    QSqlDatabase db = QSqlDatabase::database(kHostConnection);
+    const QMap<QString, QString> kv = kerva::ConnectionSettings::parseConninfo(s.conninfo);
+    const QList<QPair<QString, QString>> rows = {
+        {"SERVER NAME", kv.value("host")},
+        {"DATABASE NAME", db.databaseName()},
+        {"USER NAME", db.userName()},
+        {"DEFAULT COMPANY", QString::number(s.defaultCompany)},
+        {"LANGUAGE", QString::number(language)},
+    };
+    QSqlQuery q(db);
+    if (!exec(q, "DELETE FROM kerva.kerva_session WHERE name LIKE '*BDE*%'", {}, error))
+        return false;
+    int order = 0;
+    for (const auto& [name, value] : rows) {
+        if (!exec(q, "INSERT INTO kerva.kerva_session (name, n_value, c_value) VALUES (?, ?, ?)",
+                  {"*BDE*" + name, ++order, value}, error))
+            return false;
+    }
+    return true;
+}
+
+QString libraryPath(const QString& given) {
+    if (!given.isEmpty())
+        return given;
+    const QString env = qEnvironmentVariable("KERVA_LIB");
+    if (!env.isEmpty())
+        return env;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("../lib/libkervafin.so");
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QStringLiteral(KERVA_LIB_DIR "/libkervafin.so");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Kerva");
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName("kerva-host");
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription("Opens the DDA screen of the Kerva financial library.");
+    cli.addHelpOption();
+    QCommandLineOption modeless("modeless", "Show the DDA screen non-modally.");
+    QCommandLineOption language("language", "Interface language: 1 Portuguese, 2 Spanish, 3 English.", "n", "1");
+    QCommandLineOption library("library", "Path of libkervafin.so.", "path");
+    QCommandLineOption syncOnly("sync-only", "Call DBSync and LibExit only (no screen).");
+    cli.addOptions({modeless, language, library, syncOnly});
+    cli.process(app);
+
+    const kerva::ConnectionSettings settings = kerva::ConnectionSettings::load();
+    QString error;
+    if (!openSession(settings, &error))
+        return fail("cannot open the database session: " + error);
+    if (!writeSessionRows(settings, cli.value(language).toInt(), &error))
+        return fail("cannot write the session parameters: " + error);
+
+    const QString path = libraryPath(cli.value(library));
+    void* handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return fail(QString("cannot load %1: %2").arg(path, QString::fromLocal8Bit(dlerror())));
+    auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(handle, "DBSync"));
+    auto exDDA = reinterpret_cast<ExDDAFn>(dlsym(handle, "Ex_F_IntegracaoDDA"));
+    auto libExit = reinterpret_cast<LibExitFn>(dlsym(handle, "LibExit"));
+    if (!dbSync || !exDDA || !libExit)
+        return fail(path + " does not export DBSync, Ex_F_IntegracaoDDA and LibExit");
+
+    dbSync(0, kHostConnection, 0);
+    int rc = 0;
+    if (!cli.isSet(syncOnly)) {
+        if (cli.isSet(modeless)) {
+            exDDA(0, false);
+            rc = app.exec();
+        } else {
+            exDDA(0, true);
+        }
+    }
+    libExit();
+    // the library's Qt objects are gone; unloading it now is safe
+    dlclose(handle);
+    QSqlDatabase::database(kHostConnection).close();
+    QSqlDatabase::removeDatabase(kHostConnection);
+    return rc;
 }
