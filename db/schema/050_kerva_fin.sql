@@ -359,7 +359,9 @@ CREATE TABLE IF NOT EXISTS kerva_fin.titulo_pagar_modalidade (
   pix_qrcode                     varchar(1000),
   indicativo_forma_pagamento     varchar(2),
   comp_tipo_servico              varchar(5),
-  finalidade_ted                 varchar(5)
+  finalidade_ted                 varchar(5),
+  -- the DDA item from which the DDA update wrote this row (null for rows entered by hand)
+  id_importacao_dda_item         numeric(10)
 );
 CREATE INDEX IF NOT EXISTS titulo_pagar_modalidade_titulo
   ON kerva_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
@@ -471,6 +473,15 @@ CREATE TABLE IF NOT EXISTS kerva_fin.importacao_dda_item (
   atualizado                 numeric(1) NOT NULL DEFAULT 0 CHECK (atualizado IN (0, 1)),
   id_historico_ocorrencia    numeric(10) REFERENCES kerva_fin.historico_ocorrencia ON DELETE SET NULL
 );
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'titulo_pagar_modalidade_item_dda_fk') THEN
+    ALTER TABLE kerva_fin.titulo_pagar_modalidade ADD CONSTRAINT titulo_pagar_modalidade_item_dda_fk
+      FOREIGN KEY (id_importacao_dda_item) REFERENCES kerva_fin.importacao_dda_item;
+  END IF;
+END $$;
+CREATE INDEX IF NOT EXISTS titulo_pagar_modalidade_item_dda
+  ON kerva_fin.titulo_pagar_modalidade (id_importacao_dda_item) WHERE id_importacao_dda_item IS NOT NULL;
 CREATE INDEX IF NOT EXISTS importacao_dda_item_arquivo ON kerva_fin.importacao_dda_item (id_importacao_dda);
 CREATE INDEX IF NOT EXISTS importacao_dda_item_titulo
   ON kerva_fin.importacao_dda_item (sequencial_titulo_pagar) WHERE sequencial_titulo_pagar IS NOT NULL;
