@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+namespace kerva {
+struct ConnectionSettings;
+}
+
+// A database handle known to queries by its name ("Data_Base"). It works on a Qt SQL connection
+// that is either handed over (Bind, the host's open connection) or opened from the installation
+// settings (Open). Transactions are explicit: StartTransaction / Commit / Rollback, or a
+// TTransaction object.
+class TDatabase : public QObject {
+    Q_OBJECT
+public:
+    explicit TDatabase(QObject* parent = nullptr);
+    ~TDatabase() override;
+
+    // The name queries use to find this handle (case-insensitive). Setting it registers the handle.
+    QString DatabaseName() const { return m_alias; }
+    void SetDatabaseName(const QString& alias);
+
+    // Works on the open Qt connection of that name (not owned: Close leaves it open).
+    void Bind(const QString& connectionName);
+    // Opens a connection of its own from the settings (dbname, when given, replaces the database
+    // of the connection string). Raises EDatabaseError when the server refuses.
+    void Open(const kerva::ConnectionSettings& settings, const QString& dbname = {});
+    void Close();
+    bool Connected() const;
+    QString ConnectionName() const { return m_connection; }
+    QSqlDatabase Connection() const;
+
+    bool InTransaction() const;
+    void StartTransaction(); // raises when one is already open
+    void Commit();
+    void Rollback(); // does nothing without an open transaction
+
+    // Runs one statement that returns no rows. Raises EDatabaseError on failure.
+    void ExecSQL(const QString& sql);
+
+    // Runs a statement (forward only, numeric as double) and returns the executed query; raises
+    // EDatabaseError with the server's message on failure. Used by the data layer.
+    QSqlQuery run(const QString& sql);
+
+    // The handle registered under that name; when none is, a handle bound to the Qt connection of
+    // that name is created on first use (owned by the registry). nullptr when neither exists.
+    static TDatabase* Find(const QString& databaseName);
+
+    // Translates the error of a failed statement into EDatabaseError and throws it.
+    [[noreturn]] static void raise(const class QSqlError& error);
+
+private:
+    void checkConnection() const;
+    QString m_alias;
+    QString m_connection;
+    bool m_ownsConnection = false;
+    mutable bool m_inTransaction = false;
+    mutable const void* m_driverSeen = nullptr; // a rebuilt connection forgets the transaction flag
+};
+
+// A transaction as an object: begins in the constructor, commit() ends it, the destructor rolls
+// back what was not committed. When a transaction is already open it joins it and leaves
+// commit and rollback to whoever opened it.
+class TTransaction {
+public:
+    explicit TTransaction(TDatabase& db);
+    ~TTransaction();
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+    void commit();
+    bool ownsTransaction() const { return m_owner; }
+
+private:
+    TDatabase& m_db;
+    bool m_owner = false;
+    bool m_done = false;
+};

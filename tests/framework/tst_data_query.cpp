@@ -1,0 +1,259 @@
+#include "TestDb.h"
+
+#include "framework/Database.h"
+#include "framework/DisplayFormat.h"
+#include "framework/Exceptions.h"
+#include "framework/Query.h"
+#include "framework/UpdateSQL.h"
+
+#include <QtTest>
+
+using kerva::data::parseSql;
+
+// Queries, parameters, fields and navigation against the real server.
+class tst_data_query : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kt::TestDatabase> tdb;
+
+    void fillItems() {
+        tdb->exec("CREATE TABLE kerva.tst_item (codigo_item integer PRIMARY KEY, nome varchar(40), "
+                  "valor numeric(15,2), data_item date, criado timestamp)");
+        tdb->exec("INSERT INTO kerva.tst_item VALUES (1, 'ALFA', 10.5, '2024-01-31', '2024-01-31 10:20:30'), "
+                  "(2, 'BETA', -1234.567, NULL, NULL), (3, 'O''NEIL', 0, '2024-02-29', NULL)");
+    }
+
+private Q_SLOTS:
+    void init() {
+        tdb = std::make_unique<kt::TestDatabase>();
+        fillItems();
+    }
+    void cleanup() { tdb.reset(); }
+
+    void parameterMarkers_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain") << "SELECT * FROM t WHERE a = :A AND b = :b_2" << QStringList{"A", "b_2"};
+        QTest::newRow("cast is no marker") << "SELECT :X::numeric, y::text FROM t" << QStringList{"X"};
+        QTest::newRow("quoted colons")
+            << "SELECT ':NOPE', 'a'':no', \"c:d\" FROM t WHERE k = :K" << QStringList{"K"};
+        QTest::newRow("comments") << "SELECT 1 -- :NO\n/* :NO2 /* :nested */ */ FROM t WHERE :yes = 1"
+                                  << QStringList{"yes"};
+        QTest::newRow("dollar body") << "DO $b$ BEGIN x := :NO; END $b$; SELECT :P" << QStringList{"P"};
+        QTest::newRow("repeated, any case") << "SELECT :Id, :ID, :id2" << QStringList{"Id", "id2"};
+        QTest::newRow("numeric name") << "SELECT a FROM t WHERE k = :1" << QStringList{"1"};
+    }
+    void parameterMarkers() {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, names);
+        QCOMPARE(parseSql(sql).names(), names);
+    }
+
+    void parametersReachTheServerWithCastsIntact() {
+        TQuery q;
+        q.SQL.Add("SELECT :N::integer + 1 AS soma, ':N' AS literal, :T AS texto, :D::date AS dia,");
+        q.SQL.Add("       10 -:NEG AS menos, CAST(:NULO AS integer) AS nulo, pg_typeof(:F)::text AS tipo");
+        q.ParamByName("n").SetAsInteger(41);
+        q.ParamByName("T").SetAsString("it's a \\ test: ok");
+        q.ParamByName("D").SetAsDate(QDate(2024, 2, 29));
+        q.ParamByName("NEG").SetAsInteger(-5);
+        q.ParamByName("NULO").SetAsInteger(1);
+        q.ParamByName("NULO").Clear();
+        q.ParamByName("F").SetAsFloat(1.25);
+        q.Open();
+        QCOMPARE(q.FieldByName("SOMA").AsInteger(), 42);
+        QCOMPARE(q.FieldByName("literal").AsString(), QString(":N"));
+        QCOMPARE(q.FieldByName("TEXTO").AsString(), QString("it's a \\ test: ok"));
+        QCOMPARE(q.FieldByName("DIA").AsDateTime().date(), QDate(2024, 2, 29));
+        QCOMPARE(q.FieldByName("MENOS").AsInteger(), 15);
+        QVERIFY(q.FieldByName("NULO").IsNull());
+        QCOMPARE(q.ParamByName("NULO").DataType(), ftInteger); // the type survives a null value
+        QCOMPARE(q.FieldByName("TIPO").AsString(), QString("numeric"));
+    }
+
+    void parametersSurviveSqlChangesAndArePositional() {
+        TQuery q;
+        q.SQL.Add("SELECT nome FROM kerva.tst_item WHERE codigo_item = :CODIGO");
+        q.ParamByName("CODIGO").SetAsInteger(2);
+        q.SQL.Clear();
+        q.SQL.Add("SELECT nome FROM kerva.tst_item WHERE codigo_item = :codigo OR nome = :NOME");
+        QCOMPARE(q.Params().Count(), 2);
+        QCOMPARE(q.Params()[0].AsInteger(), 2);
+        q.Params()[1].SetAsString("O'NEIL");
+        q.SQL.Add("ORDER BY codigo_item");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 2);
+        QCOMPARE(q.FieldByName("NOME").AsString(), QString("BETA"));
+        q.Next();
+        QCOMPARE(q.FieldByName("NOME").AsString(), QString("O'NEIL"));
+    }
+
+    void fieldsKeepTheServerTypes() {
+        TQuery q;
+        q.SQL.Add("SELECT codigo_item, nome, valor, data_item, criado FROM kerva.tst_item ORDER BY 1");
+        q.Open();
+        TField& valor = q.FieldByName("VALOR");
+        QCOMPARE(q.FieldByName("CODIGO_ITEM").DataType(), ftInteger);
+        QCOMPARE(q.FieldByName("Nome").DataType(), ftString);
+        QCOMPARE(q.FieldByName("NOME").Size(), 40);
+        QCOMPARE(valor.DataType(), ftFloat);
+        QCOMPARE(q.FieldByName("DATA_ITEM").DataType(), ftDate);
+        QCOMPARE(q.FieldByName("CRIADO").DataType(), ftDateTime);
+        QCOMPARE(valor.AsFloat(), 10.5);
+        QCOMPARE(valor.AsString(), QString("10,5"));
+        QCOMPARE(q.FieldByName("DATA_ITEM").AsString(), QString("31/01/2024"));
+        QCOMPARE(q.FieldByName("CRIADO").AsDateTime(), QDateTime(QDate(2024, 1, 31), QTime(10, 20, 30)));
+        valor.SetDisplayFormat("##,###,##0.00");
+        q.Next();
+        QCOMPARE(valor.DisplayText(), QString("-1.234,57"));
+        QVERIFY(q.FieldByName("DATA_ITEM").IsNull());
+        QCOMPARE(q.FieldByName("DATA_ITEM").AsString(), QString());
+        QCOMPARE(valor.AsInteger(), -1235);
+        QVERIFY(q.FindField("NO_SUCH") == nullptr);
+        QVERIFY_THROWS_EXCEPTION(Exception, q.FieldByName("NO_SUCH"));
+        // a field's settings survive closing and opening again
+        q.Close();
+        q.Open();
+        QCOMPARE(&q.FieldByName("VALOR"), &valor);
+        QCOMPARE(valor.DisplayText(), QString("10,50"));
+    }
+
+    void displayFormats_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("money") << "##,###,##0.00" << 1234567.891 << "1.234.567,89";
+        QTest::newRow("money small") << "##,###,##0.00" << 0.5 << "0,50";
+        QTest::newRow("half up") << ",0.00" << 2.675 << "2,68";
+        QTest::newRow("negative") << ",0.00" << -1234.5 << "-1.234,50";
+        QTest::newRow("negative rounds to zero") << ",0.00" << -0.001 << "0,00";
+        QTest::newRow("four decimals") << ",0.0000" << 5.4321 << "5,4321";
+        QTest::newRow("sections") << ",0.00;-,0.00" << -7.0 << "-7,00";
+        QTest::newRow("zero section") << ",0.00;,0.00;,0.00" << 0.0 << "0,00";
+        QTest::newRow("prefix") << "Total:,0" << 1234.0 << "Total:1.234";
+        QTest::newRow("carry") << "0.00" << 9.999 << "10,00";
+        QTest::newRow("optional decimals") << "0.##" << 1.5 << "1,5";
+        QTest::newRow("two digits") << "00" << 7.0 << "07";
+    }
+    void displayFormats() {
+        QFETCH(QString, mask);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(kerva::FormatFloat(mask, value), text);
+    }
+
+    void navigationAndLocate() {
+        TQuery q;
+        q.SQL.Add("SELECT codigo_item, nome FROM kerva.tst_item ORDER BY codigo_item");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 3);
+        QVERIFY(q.Bof());
+        QStringList seen;
+        for (q.First(); !q.Eof(); q.Next())
+            seen << q.FieldByName("NOME").AsString();
+        QCOMPARE(seen, (QStringList{"ALFA", "BETA", "O'NEIL"}));
+        QCOMPARE(q.RecNo(), 3);
+        q.Prior();
+        QCOMPARE(q.RecNo(), 2);
+        QVERIFY(q.Locate("CODIGO_ITEM", 3));
+        QCOMPARE(q.FieldByName("NOME").AsString(), QString("O'NEIL"));
+        QVERIFY(q.Locate("nome", "alf", loCaseInsensitive | loPartialKey));
+        QCOMPARE(q.RecNo(), 1);
+        QVERIFY(!q.Locate("CODIGO_ITEM", 99));
+        QVERIFY(!q.Locate("CODIGO_ITEM", "abc"));
+        QCOMPARE(q.RecNo(), 1);
+        QCOMPARE(q.Lookup("CODIGO_ITEM", 2, "NOME").toString(), QString("BETA"));
+
+        TQuery empty;
+        empty.SQL.Add("SELECT * FROM kerva.tst_item WHERE 1 = 0");
+        empty.Open();
+        QVERIFY(empty.IsEmpty());
+        QVERIFY(empty.Eof() && empty.Bof());
+        QCOMPARE(empty.RecNo(), 0);
+        QVERIFY(empty.FieldByName("NOME").IsNull());
+    }
+
+    void handlersMayRefuseWithAbort() {
+        TQuery q;
+        q.SQL.Add("SELECT codigo_item, nome FROM kerva.tst_item ORDER BY codigo_item");
+        q.SetCachedUpdates(true);
+        QStringList log;
+        q.AfterOpen = [&](TQuery&) { log << "afterOpen"; };
+        q.AfterScroll = [&](TQuery&) { log << "scroll"; };
+        q.BeforeEdit = [&](TQuery& ds) {
+            if (ds.FieldByName("CODIGO_ITEM").AsInteger() == 3)
+                Abort();
+        };
+        q.BeforePost = [&](TQuery& ds) {
+            if (ds.FieldByName("NOME").AsString().isEmpty())
+                Abort();
+        };
+        q.BeforeDelete = [&](TQuery&) { Abort(); };
+        q.Open();
+        QCOMPARE(log, (QStringList{"afterOpen", "scroll"}));
+
+        q.Edit();
+        q.FieldByName("NOME").SetAsString("");
+        QVERIFY_THROWS_EXCEPTION(EAbort, q.Post());
+        QCOMPARE(q.State(), dsEdit); // refused: still editing, typed value kept
+        QCOMPARE(q.FieldByName("NOME").AsString(), QString());
+        q.Cancel();
+        QCOMPARE(q.FieldByName("NOME").AsString(), QString("ALFA"));
+
+        q.Last();
+        QVERIFY_THROWS_EXCEPTION(EAbort, q.Edit());
+        QCOMPARE(q.State(), dsBrowse);
+        QVERIFY_THROWS_EXCEPTION(EAbort, q.Delete());
+        QCOMPARE(q.RecordCount(), 3);
+
+        // handlers held aside and given back, also when the work fails
+        q.First();
+        {
+            TSuspendHandler<TDataSetNotifyEvent> s(q.BeforePost);
+            q.Edit();
+            q.FieldByName("NOME").SetAsString("");
+            q.Post();
+        }
+        QVERIFY(q.BeforePost);
+        QVERIFY(q.FieldByName("NOME").IsNull() || q.FieldByName("NOME").AsString().isEmpty());
+    }
+
+    void fieldWritesNeedEditState() {
+        TQuery q;
+        q.SQL.Add("SELECT codigo_item, valor, data_item FROM kerva.tst_item ORDER BY 1");
+        q.Open();
+        QVERIFY_THROWS_EXCEPTION(Exception, q.FieldByName("VALOR").SetAsFloat(1));
+        q.Edit();
+        q.FieldByName("VALOR").SetAsString("1.234,5"); // typed the Brazilian way
+        QCOMPARE(q.FieldByName("VALOR").AsFloat(), 1234.5);
+        q.FieldByName("DATA_ITEM").SetAsString("01/03/2024");
+        QCOMPARE(q.FieldByName("DATA_ITEM").AsDateTime().date(), QDate(2024, 3, 1));
+        q.FieldByName("DATA_ITEM").SetAsString("");
+        QVERIFY(q.FieldByName("DATA_ITEM").IsNull());
+        QVERIFY_THROWS_EXCEPTION(Exception, q.FieldByName("VALOR").SetAsString("abc"));
+        QCOMPARE(q.FieldByName("VALOR").AsFloat(), 1234.5);
+        QCOMPARE(q.FieldByName("VALOR").OldValue().toDouble(), 10.5);
+    }
+
+    void statementErrorsCarryTheServerMessage() {
+        TQuery q;
+        q.SQL.Add("SELECT 1/0 AS x");
+        try {
+            q.Open();
+            QFAIL("no error");
+        } catch (const EDatabaseError& e) {
+            QCOMPARE(e.Message(), QString("division by zero"));
+            QCOMPARE(e.SqlState(), QString("22012"));
+        }
+        QVERIFY(!q.Active());
+        TQuery e;
+        e.SQL.Add("UPDATE kerva.tst_item SET nome = :NOME WHERE codigo_item < :C");
+        e.ParamByName("NOME").SetAsString("X");
+        e.ParamByName("C").SetAsInteger(3);
+        e.ExecSQL();
+        QCOMPARE(e.RowsAffected(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_data_query)
+#include "tst_data_query.moc"
