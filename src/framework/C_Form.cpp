@@ -1,0 +1,66 @@
+#include "framework/C_Form.h"
+
+#include "framework/ToolBar.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolButton>
+
+TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
+    setObjectName("F_Single_Form");
+    SingleBorder = false;
+    KeyPreview = true;
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    B_Sair =
+        CriaBotaoBarra(ToolBar1, "B_Sair", tr("&Sair"), tr("Cerra la pantalla"), "application-exit", false);
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName("PopupMenu3");
+    Sair1 = new QAction(tr("&Salir"), this);
+    Sair1->setObjectName("Sair1");
+    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
+    PopupMenu3->addAction(Sair1);
+    addAction(Sair1);
+
+    connect(B_Sair, &QToolButton::clicked, this, [this] { Executa([this] { B_SairClick(); }); });
+    connect(Sair1, &QAction::triggered, this, [this] { Executa([this] { Sair1Click(); }); });
+}
+
+void TF_Single_Form::B_SairClick() {
+    close();
+}
+
+void TF_Single_Form::Sair1Click() {
+    B_Sair->click();
+}
+
+void TF_Single_Form::FormKeyPress(QObject* sender, QChar& key) {
+    TF_Global_Form::FormKeyPress(sender, key);
+    EnterComoTab(sender, key, false);
+}
+
+void TF_Single_Form::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // Esc that no shortcut took still goes through the exit button.
+        Sair1->trigger();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter belongs to FormKeyPress; no default push button takes it here.
+        event->accept();
+        return;
+    default:
+        TF_Global_Form::keyPressEvent(event);
+    }
+}
+
+void TF_Single_Form::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu3->popup(event->globalPos());
+    event->accept();
+}
