@@ -113,6 +113,8 @@ private Q_SLOTS:
     void boletoWithoutValueRowIsRefused();
     void lineEndsAndText();
     void unreadableFiles();
+    void samplesMatchTheDemo_data();
+    void samplesMatchTheDemo();
 };
 
 void tst_dda_readers::itemFields_data() {
@@ -504,6 +506,70 @@ void tst_dda_readers::unreadableFiles() {
     const auto fromDisk = DdaReader::openFile(path, DdaLayout::Santander240);
     QVERIFY(fromDisk.ok());
     QCOMPARE(fromDisk.value()->itemCount(), 2);
+}
+
+void tst_dda_readers::samplesMatchTheDemo_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QVariant>("dueInDays"); // after the file date; null: no due date
+    QTest::addColumn<QVariant>("discount");
+
+    // The demo's open titles 1 to 7 (value, due date from the load day) and a CNPJ of no supplier.
+    const auto row = [](const char* file, int item, const char* cnpj, double value, QVariant due,
+                        QVariant discount = {}) {
+        QTest::addRow("%s %d", file, item)
+            << QString::fromLatin1(file) << item << QString::fromLatin1(cnpj) << value << due << discount;
+    };
+    const char* b5 = "bradesco500.ret";
+    row(b5, 0, "12345678000195", 1500.00, 5, 0.0);
+    row(b5, 1, "12345678000357", 2345.67, 10, 0.0);
+    row(b5, 2, "23456789000195", 1000.00, 12, 0.0);
+    row(b5, 3, "45678901000256", 789.10, null, 0.0);
+    row(b5, 4, "67890123000205", 4321.00, 20, 21.00);
+    row(b5, 5, "01234567000276", 99.90, 25, 0.0);
+    row(b5, 6, "98765432000198", 12500.00, 30, 0.0);
+    row(b5, 7, "55443322000105", 321.00, 8, 0.0);
+    const char* b2 = "bradesco240.ret";
+    row(b2, 0, "12345678000195", 1500.00, 5);
+    row(b2, 1, "12345678000357", 2345.67, 10, 23.46); // "99999999", G then H
+    row(b2, 2, "24681357000140", 432.10, -2);         // "11111111"
+    row(b2, 3, "45678901000256", 789.10, null);
+    row(b2, 4, "55443322000105", 321.00, 8);
+    row(b2, 5, "98765432000198", 12500.00, 30, 62.50);
+    const char* s2 = "santander240.ret";
+    row(s2, 0, "67890123000205", 4321.00, 20, 21.00);
+    row(s2, 1, "01234567000276", 99.90, 25, 0.90); // "99999999", G then H
+    row(s2, 2, "34567890000130", 250.40, -1);      // "11111111"
+    row(s2, 3, "55443322000105", 77.77, null);
+    row(s2, 4, "12345678000195", 1500.00, 5);
+}
+
+void tst_dda_readers::samplesMatchTheDemo() {
+    QFETCH(QString, file);
+    QFETCH(int, item);
+    QFETCH(QString, cnpj);
+    QFETCH(double, value);
+    QFETCH(QVariant, dueInDays);
+    QFETCH(QVariant, discount);
+
+    const auto opened =
+        DdaReader::openFile(QStringLiteral(KERVA_SOURCE_DIR "/samples/") + file, layoutOf(file));
+    QVERIFY2(opened.ok(), qPrintable(opened.ok() ? QString() : opened.failure().message));
+    const DdaReader& reader = *opened.value();
+    QCOMPARE(reader.header().cnpjEmpresa.value_or(QString()).right(14), QStringLiteral("11222333000181"));
+    // the demo's bar-code layout: value at 10-19 for every bank of the samples
+    const auto read = reader.item(item, febrabanLayout);
+    QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.failure().message));
+    QCOMPARE(read->cnpjFornecedor, cnpj);
+    QCOMPARE(*read->valorDoc, qRound64(value * 100));
+    if (reader.layout() != DdaLayout::Bradesco500)
+        QCOMPARE(read->valorPagamento, read->valorDoc);
+    const QDate fileDate = *reader.header().dataArquivo;
+    compareValue(read->dataVencimento ? QVariant(fileDate.daysTo(*read->dataVencimento)) : QVariant(),
+                 dueInDays);
+    compareValue(parameter(read->parameters(), QStringLiteral("VALOR_DESCONTO")), discount);
 }
 
 QTEST_GUILESS_MAIN(tst_dda_readers)
