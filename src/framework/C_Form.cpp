@@ -12,7 +12,7 @@ TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setObjectName("F_Single_Form");
     SingleBorder = false;
     KeyPreview = true;
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     B_Sair =

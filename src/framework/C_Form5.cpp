@@ -12,7 +12,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName("F_Single_Form5");
     SingleBorder = false;
     KeyPreview = true;
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     B_Sair = CriaBotaoBarra(ToolBar1, "B_Sair", tr("&Sair"), tr("Fechar a tela"), "application-exit", true);

@@ -1,5 +1,7 @@
 #include "framework/C_Global_Form.h"
 
+#include "framework/Exceptions.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -145,6 +147,8 @@ bool TF_FrameForm::Executa(const std::function<void()>& handler) {
     try {
         handler();
         return true;
+    } catch (const EAbort&) {
+        // the silent abort ends the handler without a message
     } catch (const std::exception& error) {
         qWarning("%s: %s", qPrintable(objectName()), error.what());
     } catch (...) {

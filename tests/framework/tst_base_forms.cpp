@@ -1,6 +1,7 @@
 #include "framework/C_Consult_Form5.h"
 #include "framework/C_Form.h"
 #include "framework/C_Form5.h"
+#include "framework/Exceptions.h"
 #include "framework/ToolBar.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ struct Probe {
     QStandardItemModel* model;
     QStringList log;
     bool keepOpen = false;
+    bool abortOnExit = false;
 };
 
 // A screen built on one of the bases: edits, a memo and a grid in tab order.
@@ -63,6 +65,8 @@ public:
     }
     void B_SairClick() override {
         log << "B_SairClick";
+        if (abortOnExit)
+            Abort();
         if (!keepOpen)
             Base::B_SairClick();
     }
@@ -111,6 +115,7 @@ private Q_SLOTS:
     void escRunsExitHandler_data();
     void escRunsExitHandler();
     void escClosesModalScreen();
+    void abortEndsHandlerSilently();
     void enterMovesFocus_data();
     void enterMovesFocus();
     void enterInGrid_data();
@@ -128,18 +133,22 @@ void TestBaseForms::frame_data() {
     QTest::addColumn<Factory>("make");
     QTest::addColumn<bool>("separator");
     QTest::addColumn<bool>("sizeable");
-    QTest::newRow("TF_Global_Form") << factory<TF_Global_Form>() << false << false;
-    QTest::newRow("TF_Single_Form") << factory<TF_Single_Form>() << false << true;
-    QTest::newRow("TF_Global_Form5") << factory<TF_Global_Form5>() << true << false;
-    QTest::newRow("TF_Single_Form5") << factory<TF_Single_Form5>() << true << true;
-    QTest::newRow("TF_Consult_Form5") << factory<TF_Consult_Form5>() << true << true;
+    QTest::addColumn<bool>("maximise");
+    QTest::newRow("TF_Global_Form") << factory<TF_Global_Form>() << false << false << false;
+    QTest::newRow("TF_Single_Form") << factory<TF_Single_Form>() << false << true << false;
+    QTest::newRow("TF_Global_Form5") << factory<TF_Global_Form5>() << true << false << false;
+    QTest::newRow("TF_Single_Form5") << factory<TF_Single_Form5>() << true << true << false;
+    QTest::newRow("TF_Consult_Form5") << factory<TF_Consult_Form5>() << true << true << true;
 }
 
 void TestBaseForms::frame() {
     QFETCH(Factory, make);
     QFETCH(bool, separator);
     QFETCH(bool, sizeable);
+    QFETCH(bool, maximise);
     std::unique_ptr<QDialog> form(make());
+    QCOMPARE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), sizeable);
+    QCOMPARE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), maximise);
     QCOMPARE(form->windowTitle(), QString("<Inserir um Título>"));
     for (const char* name : {"Panel_ToolBar", "Panel_TopToolBar", "ToolBar1", "Bevel_Panel"})
         QVERIFY2(form->findChild<QWidget*>(name), name);
@@ -246,6 +255,18 @@ void TestBaseForms::escClosesModalScreen() {
     });
     QTimer::singleShot(5000, form.get(), [&] { form->done(42); }); // the test fails rather than hangs
     QCOMPARE(form->exec(), int(QDialog::Rejected));
+}
+
+void TestBaseForms::abortEndsHandlerSilently() {
+    std::unique_ptr<Screen<TF_Single_Form5>> form(CriaForm<Screen<TF_Single_Form5>>());
+    QVERIFY(showActive(form.get()));
+    form->abortOnExit = true;
+    form->button("B_Sair")->click();
+    QCOMPARE(form->log, (QStringList{"FormCreate", "FormShow", "B_SairClick"}));
+    QVERIFY(form->isVisible());
+    form->abortOnExit = false;
+    form->button("B_Sair")->click();
+    QVERIFY(!form->isVisible());
 }
 
 void TestBaseForms::enterMovesFocus_data() {
