@@ -126,6 +126,7 @@ private Q_SLOTS:
     void localizaTakesFocusAway();
     void ordenaBotoesBarra_data();
     void ordenaBotoesBarra();
+    void ordenaBotoesBarraQueryToolBar();
     void ordenaBotoesBarraWithoutLayout();
 };
 
@@ -453,7 +454,7 @@ void TestBaseForms::ordenaBotoesBarra() {
     QCOMPARE(layout->itemAt(layout->count() - 1)->spacerItem() != nullptr, true);
 }
 
-void TestBaseForms::ordenaBotoesBarraWithoutLayout() {
+void TestBaseForms::ordenaBotoesBarraQueryToolBar() {
     // The similar-title search orders the query tool bar this way.
     std::unique_ptr<TF_Consult_Form5> form(CriaForm<TF_Consult_Form5>());
     auto* toolbar = form->findChild<QWidget*>("ToolBar1");
@@ -467,8 +468,10 @@ void TestBaseForms::ordenaBotoesBarraWithoutLayout() {
     OrdenaBotoesBarra(toolbar);
     QCOMPARE(toolBarOrder(toolbar),
              (QStringList{"Separator1", "B_Sair", "b_detalhe", "B_Localiza", "b_imprime", "b_grafico"}));
+}
 
-    // A tool bar without a layout: controls moved to consecutive x positions.
+void TestBaseForms::ordenaBotoesBarraWithoutLayout() {
+    // Controls moved to consecutive x positions.
     QWidget bare;
     QList<QWidget*> controls;
     for (int i = 0; i < 4; ++i) {
