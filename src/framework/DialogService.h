@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <variant>
+
+class QWidget;
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+enum TMsgDlgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel };
+// The button the user chose (the values a caller may keep as an integer).
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// Options of the open and save file dialogs. The filter is written "Desc|*.EXT|Desc2|*.EXT2".
+struct TFileDialogOptions {
+    QString title;
+    QString filter;
+    QString defaultExt; // added to a typed name without extension
+    QString initialDir;
+    QString fileName;
+};
+
+// Every message box and file dialog of the library goes through the current dialog service, so a
+// test or a command-line tool can answer them.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // Shows a message box; returns the button chosen (mrOk, mrYes, mrNo, mrCancel).
+    virtual int message(TMsgDlgType kind, const QString& text, TMsgDlgButtons buttons = mbOK,
+                        const QString& title = {}) = 0;
+    // The chosen file, or an empty text when the user cancelled.
+    virtual QString openFile(const TFileDialogOptions& options) = 0;
+    virtual QString saveFile(const TFileDialogOptions& options) = 0;
+
+    static DialogService& instance();
+    // Not owned; nullptr puts the default (QtDialogService) back.
+    static void setInstance(DialogService* service);
+};
+
+// Shorthand for DialogService::instance().message(...).
+int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons = mbOK,
+               const QString& title = {});
+
+// Message boxes on QMessageBox with Portuguese buttons, file dialogs on QFileDialog.
+class QtDialogService : public DialogService {
+public:
+    int message(TMsgDlgType kind, const QString& text, TMsgDlgButtons buttons = mbOK,
+                const QString& title = {}) override;
+    QString openFile(const TFileDialogOptions& options) override;
+    QString saveFile(const TFileDialogOptions& options) override;
+
+    // "Desc|*.EXT|Desc2|*.EXT2" as QFileDialog wants it: "Desc (*.EXT);;Desc2 (*.EXT2)".
+    static QString qtFilter(const QString& filter);
+    // The name with the default extension added when it has none.
+    static QString withDefaultExt(const QString& fileName, const QString& defaultExt);
+};
+
+// A dialog came up that the script did not expect.
+class EUnexpectedDialog : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Answers dialogs from a queue and records every one. Installs itself as the current service
+// while it lives. A dialog without a queued answer (or with an answer of the other kind) is
+// recorded in unexpected(), reported to OnUnexpected and thrown as EUnexpectedDialog, unless a
+// default answer was set (command-line use).
+class ScriptedDialogService : public DialogService {
+public:
+    enum Kind { Message, OpenFile, SaveFile };
+    struct Record {
+        Kind kind = Message;
+        TMsgDlgType type = mtInformation;
+        QString text;
+        TMsgDlgButtons buttons = mbOK;
+        QString title;
+        TFileDialogOptions options;
+        int result = mrNone;
+        QString fileName;
+    };
+
+    ScriptedDialogService();
+    ~ScriptedDialogService() override;
+
+    // Queues the button for the next message box.
+    ScriptedDialogService& answer(int button);
+    // Queues the file name for the next open or save dialog (empty: the user cancels).
+    ScriptedDialogService& answerFile(const QString& fileName);
+    // When nothing is queued, answer message boxes with this button (the first choice of the box
+    // when mrNone: OK or Yes) and file dialogs with cancel, instead of failing.
+    void setDefaultAnswer(int button) {
+        m_default = button;
+        m_hasDefault = true;
+    }
+
+    const QList<Record>& records() const { return m_records; }
+    QStringList messages() const; // texts of the message boxes, in order
+    const Record& last() const;
+    QStringList unexpected() const { return m_unexpected; }
+    int pendingAnswers() const { return int(m_queue.size()); }
+    void clear();
+
+    std::function<void(const QString&)> OnUnexpected;
+    std::function<void(const Record&)> OnDialog; // every dialog, after it was answered
+
+    int message(TMsgDlgType kind, const QString& text, TMsgDlgButtons buttons = mbOK,
+                const QString& title = {}) override;
+    QString openFile(const TFileDialogOptions& options) override;
+    QString saveFile(const TFileDialogOptions& options) override;
+
+private:
+    QString fileDialog(Kind kind, const TFileDialogOptions& options);
+    [[noreturn]] void fail(const QString& what);
+    using Answer = std::variant<int, QString>;
+    std::deque<Answer> m_queue;
+    QList<Record> m_records;
+    QStringList m_unexpected;
+    DialogService* m_previous = nullptr;
+    int m_default = mrNone;
+    bool m_hasDefault = false;
+};
