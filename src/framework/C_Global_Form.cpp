@@ -1,6 +1,10 @@
 #include "framework/C_Global_Form.h"
 
 #include "framework/Exceptions.h"
+#if __has_include("framework/Guard.h")
+#include "framework/Guard.h"
+#define KERVA_HAS_GUARD 1
+#endif
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -144,6 +148,14 @@ void TF_FrameForm::FormClose() {}
 void TF_FrameForm::FormKeyPress(QObject* /*sender*/, QChar& /*key*/) {}
 
 bool TF_FrameForm::Executa(const std::function<void()>& handler) {
+#ifdef KERVA_HAS_GUARD
+    bool completed = false;
+    RunGuarded([&] {
+        handler();
+        completed = true;
+    });
+    return completed;
+#else
     try {
         handler();
         return true;
@@ -155,6 +167,7 @@ bool TF_FrameForm::Executa(const std::function<void()>& handler) {
         qWarning("%s: unknown exception in a handler", qPrintable(objectName()));
     }
     return false;
+#endif
 }
 
 void TF_FrameForm::EnterComoTab(QObject* sender, QChar& key, bool memoKeepsEnter) {
