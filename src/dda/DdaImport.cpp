@@ -1,0 +1,357 @@
+#include "dda/DdaImport.h"
+
+#include "dda/DdaMatching.h"
+#include "dda/DdaReader.h"
+#include "framework/Database.h"
+#include "framework/DialogService.h"
+#include "framework/Exceptions.h"
+#include "framework/Query.h"
+#include "host/Funcoes.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <vector>
+
+namespace kerva {
+
+namespace {
+
+// A refusal found inside the transaction: shown once the transaction has been rolled back.
+struct Recusa {
+    TMsgDlgType tipo;
+    QString texto;
+};
+
+[[noreturn]] void recusa(TMsgDlgType tipo, const QString& texto) {
+    MessageDlg(texto, tipo, mbOK);
+    Abort();
+}
+
+QString importadoPorOutraSessao() {
+    return QStringLiteral(
+        "Este arquivo acabou de ser importado por outra sessão. Nenhum registro foi gravado.");
+}
+
+// The bar-code layout rows of the boleto banks, read once per bank and import.
+class LayoutsBoleto {
+public:
+    explicit LayoutsBoleto(TDatabase& db) {
+        m_q.SetDatabase(&db);
+        m_q.SQL.Add("SELECT NOME_CAMPO, POSICAO, TAMANHO, ID_TIPO_CODBAR");
+        m_q.SQL.Add("  FROM KERVA_FIN.CONFIG_BOLETO");
+        m_q.SQL.Add(" WHERE CODIGO_BANCO = :CODIGO_BANCO AND TIPO = 0");
+        m_q.SQL.Add(" ORDER BY ORDEM, SEQUENCIAL_CONFIG_BOLETO");
+    }
+
+    QList<DdaBoletoField> campos(int banco) {
+        auto it = m_cache.constFind(banco);
+        if (it != m_cache.constEnd())
+            return *it;
+        QList<DdaBoletoField> campos;
+        m_q.Close();
+        m_q.ParamByName("CODIGO_BANCO").SetAsInteger(banco);
+        m_q.Open();
+        for (; !m_q.Eof(); m_q.Next()) {
+            DdaBoletoField c;
+            c.nomeCampo = m_q.FieldByName("NOME_CAMPO").AsString().trimmed().toUpper();
+            c.posicao = m_q.FieldByName("POSICAO").AsInteger();
+            c.tamanho = m_q.FieldByName("TAMANHO").AsInteger();
+            if (!m_q.FieldByName("ID_TIPO_CODBAR").IsNull())
+                c.idTipoCodbar = m_q.FieldByName("ID_TIPO_CODBAR").AsLargeInt();
+            campos.append(c);
+        }
+        m_q.Close();
+        m_cache.insert(banco, campos);
+        return campos;
+    }
+
+private:
+    TQuery m_q;
+    QHash<int, QList<DdaBoletoField>> m_cache;
+};
+
+// The item INSERT, built once per import from the reader's column list; per item only the
+// parameter values change.
+class InsereItem {
+public:
+    InsereItem(TDatabase& db, const QList<std::pair<QString, QVariant>>& colunas) {
+        m_q.SetDatabase(&db);
+        QStringList nomes{QStringLiteral("ID_IMPORTACAO_DDA"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                          QStringLiteral("CODIGO_FORNECEDOR")};
+        for (const auto& c : colunas)
+            nomes.append(c.first);
+        m_q.SQL.Add("INSERT INTO KERVA_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, " + nomes.join(", ") +
+                    ")");
+        m_q.SQL.Add("VALUES (nextval('kerva_fin.sq_importacao_dda_item'), :" + nomes.join(", :") + ")");
+        for (const QString& n : nomes)
+            m_indice.push_back(m_q.Params().IndexOf(n));
+    }
+
+    void executa(qint64 idArquivo, std::optional<qint64> titulo, std::optional<qint64> fornecedor,
+                 const QList<std::pair<QString, QVariant>>& valores) {
+        TParams& p = m_q.Params();
+        p[m_indice[0]].SetAsLargeInt(idArquivo);
+        definir(p[m_indice[1]], titulo);
+        definir(p[m_indice[2]], fornecedor);
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            p[m_indice[size_t(i) + 3]].SetValue(valores[i].second);
+        m_q.ExecSQL();
+    }
+
+private:
+    static void definir(TParam& p, std::optional<qint64> v) {
+        p.SetDataType(ftLargeint);
+        if (v)
+            p.SetAsLargeInt(*v);
+        else
+            p.Clear();
+    }
+    TQuery m_q;
+    std::vector<int> m_indice;
+};
+
+// Ends the progress display on every path.
+class ProgressoAberto {
+public:
+    ProgressoAberto(DdaImportProgressHook* p, int linhas, int itens) : m_p(p) {
+        if (m_p)
+            m_p->begin(linhas, itens);
+    }
+    ~ProgressoAberto() { fecha(); }
+    void fecha() {
+        if (m_p)
+            m_p->end();
+        m_p = nullptr;
+    }
+
+private:
+    DdaImportProgressHook* m_p;
+};
+
+} // namespace
+
+DdaImport::DdaImport(TDatabase& db, int empresa, const QString& tipoBanco, const QString& layout)
+    : m_db(db), m_empresa(empresa), m_tipoBanco(tipoBanco.trimmed()), m_layout(layout.trimmed()) {}
+
+std::optional<DdaImportResult> DdaImport::run() {
+    TFileDialogOptions opcoes;
+    opcoes.title = tituloDialogo();
+    opcoes.filter = filtroDialogo();
+    opcoes.defaultExt = QStringLiteral("ret");
+    const QString arquivo = DialogService::instance().openFile(opcoes);
+    if (arquivo.isEmpty())
+        return std::nullopt;
+    return importFile(arquivo);
+}
+
+DdaImportResult DdaImport::importFile(const QString& path) {
+    if (path.trimmed().isEmpty())
+        recusa(mtError, QStringLiteral("É necessário informar um arquivo para ser importado !"));
+    if (!QFileInfo::exists(path))
+        recusa(mtError, QStringLiteral("Arquivo Inexistente !"));
+    if (m_hooks.descartaAlteracoesPendentes)
+        m_hooks.descartaAlteracoesPendentes();
+    const DdaImportResult resultado = importa(path, layoutDoParametro());
+    if (m_hooks.atualizaLista)
+        m_hooks.atualizaLista();
+    return resultado;
+}
+
+DdaLayout DdaImport::layoutDoParametro() const {
+    if (m_tipoBanco == QLatin1String("BR")) {
+        if (m_layout == QLatin1String("CNAB500"))
+            return DdaLayout::Bradesco500;
+        if (m_layout == QLatin1String("CNAB240"))
+            return DdaLayout::Bradesco240;
+        recusa(mtError, QStringLiteral("Layout Não Disponivel para o Bradesco! Por favor, verifique!"));
+    }
+    if (m_tipoBanco == QLatin1String("SA")) {
+        if (m_layout == QLatin1String("CNAB240"))
+            return DdaLayout::Santander240;
+        recusa(mtError,
+               QStringLiteral("Layout Não Disponivel para o Banco Santander! Por favor, verifique!"));
+    }
+    recusa(mtError,
+           QStringLiteral("Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!"));
+}
+
+DdaImportResult DdaImport::importa(const QString& path, DdaLayout layout) {
+    auto aberto = DdaReader::openFile(path, layout);
+    if (!aberto) {
+        const DdaFailure& f = aberto.failure();
+        switch (f.check) {
+        case DdaCheck::LineLength:
+        case DdaCheck::Structure:
+            recusa(mtError, ddamsg::estruturaInvalida());
+        case DdaCheck::NotReturnFile:
+            recusa(mtWarning, f.message);
+        case DdaCheck::Unreadable:
+        case DdaCheck::BoletoNotConfigured:
+            recusa(mtError, f.message);
+        case DdaCheck::Conversion:
+            break;
+        }
+        throw Exception(f.message);
+    }
+    DdaReader& reader = *aberto.value();
+
+    std::optional<qint64> anterior = arquivoAnterior(reader.header());
+    if (anterior && MessageDlg(ddamsg::arquivoJaImportado(), mtConfirmation, mbYesNo) != mrYes)
+        Abort();
+
+    const int empresa = empresaDoArquivo(reader.header());
+    return grava(reader, empresa, anterior);
+}
+
+std::optional<qint64> DdaImport::arquivoAnterior(const DdaHeader& header) {
+    // The same identity as the unique key of the file rows: the agreement code trimmed (a bank
+    // that pads it must still be recognised), else the communication code.
+    TQuery q;
+    q.SetDatabase(&m_db);
+    q.SQL.Add(" SELECT ID_IMPORTACAO_DDA FROM KERVA_FIN.IMPORTACAO_DDA ");
+    q.SQL.Add(" WHERE CODIGO_BANCO = :CODIGO_BANCO");
+    q.SQL.Add(
+        "   AND COALESCE(NULLIF(TRIM(CODIGO_CONVENIO_BANCO), ''), 'C' || CAST(CODIGO_COMUNICACAO AS TEXT))");
+    q.SQL.Add("       IS NOT DISTINCT FROM");
+    q.SQL.Add("       COALESCE(NULLIF(TRIM(CAST(:CODIGO_CONVENIO_BANCO AS TEXT)), ''),");
+    q.SQL.Add("                'C' || CAST(CAST(:CODIGO_COMUNICACAO AS NUMERIC) AS TEXT))");
+    q.SQL.Add("   AND NUMERO_RETORNO_BANCO IS NOT DISTINCT FROM CAST(:NUMERO_RETORNO_BANCO AS NUMERIC)");
+    q.SQL.Add("   AND DATA_ARQUIVO = :DATA_ARQUIVO");
+    q.SQL.Add(" ORDER BY ID_IMPORTACAO_DDA");
+    for (const auto& [nome, valor] : header.parameters())
+        q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.FieldByName("ID_IMPORTACAO_DDA").AsLargeInt();
+}
+
+int DdaImport::empresaDoArquivo(const DdaHeader& header) {
+    TQuery q;
+    q.SetDatabase(&m_db);
+    q.SQL.Add(" select codigo_empresa, kerva.formata_cnpj(cgc) from kerva_fis.empresa");
+    q.SQL.Add("  where CAST(NULLIF(kerva.so_numero(cgc), '') AS NUMERIC) =");
+    q.SQL.Add("        CAST(NULLIF(kerva.so_numero(CAST(:cgc AS TEXT)), '') AS NUMERIC) ");
+    TParam& cgc = q.ParamByName("cgc");
+    cgc.SetDataType(ftString);
+    if (header.cnpjEmpresa)
+        cgc.SetAsString(*header.cnpjEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        recusa(mtWarning,
+               QStringLiteral("O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa "
+                              "cadastrada no Sistema! Por favor, verifique! "));
+    const int empresa = q.FieldByName("CODIGO_EMPRESA").AsInteger();
+    if (m_empresa != 0 && m_empresa != empresa)
+        recusa(mtWarning,
+               QStringLiteral("A empresa do arquivo selecionado não é a mesma selecionada na tela! Por "
+                              "favor, verifique! "));
+    return empresa;
+}
+
+DdaImportResult DdaImport::grava(DdaReader& reader, int empresa, std::optional<qint64> desfazer) {
+    DdaImportResult resultado;
+    ProgressoAberto progresso(m_progress, reader.lineCount(), reader.itemCount());
+    try {
+        TTransaction transacao(m_db);
+
+        // The earlier import of the file goes in the same transaction, so that a failure keeps it.
+        if (desfazer) {
+            TQuery q;
+            q.SetDatabase(&m_db);
+            q.SQL.Add(
+                " CALL KERVA_FIN.PKG_IMPORTACAO_DDA_ITEM__DESFAZER_IMPORTACAO_DDA(:ID_IMPORTACAO_DDA) ");
+            q.ParamByName("ID_IMPORTACAO_DDA").SetAsLargeInt(*desfazer);
+            q.ExecSQL();
+        }
+
+        resultado.idImportacaoDda = qint64(ProximoSequencial(QStringLiteral("KERVA_FIN.SQ_IMPORTACAO_DDA")));
+        {
+            TQuery q;
+            q.SetDatabase(&m_db);
+            q.SQL.Add(
+                "INSERT INTO KERVA_FIN.IMPORTACAO_DDA (ID_IMPORTACAO_DDA, CODIGO_EMPRESA, CODIGO_BANCO,");
+            q.SQL.Add("  CODIGO_COMUNICACAO, NUMERO_RETORNO_BANCO, DATA_IMPORTACAO, DATA_ARQUIVO, "
+                      "CODIGO_CONVENIO_BANCO)");
+            q.SQL.Add("VALUES (:ID_IMPORTACAO_DDA, :CODIGO_EMPRESA, :CODIGO_BANCO, :CODIGO_COMUNICACAO,");
+            q.SQL.Add("  :NUMERO_RETORNO_BANCO, LOCALTIMESTAMP(0), :DATA_ARQUIVO, :CODIGO_CONVENIO_BANCO)");
+            q.ParamByName("ID_IMPORTACAO_DDA").SetAsLargeInt(resultado.idImportacaoDda);
+            q.ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
+            for (const auto& [nome, valor] : reader.header().parameters())
+                q.ParamByName(nome).SetValue(valor);
+            try {
+                q.ExecSQL();
+            } catch (const EDatabaseError& e) {
+                // another session stored the same file since the duplicate test
+                if (e.SqlState() == QLatin1String("23505"))
+                    throw Recusa{mtWarning, importadoPorOutraSessao()};
+                throw;
+            }
+        }
+
+        DdaMatching matching(m_db, DdaMatching::ChaveImportacao);
+        LayoutsBoleto layouts(m_db);
+        const DdaBoletoLookup boletos = [&layouts](int banco) { return layouts.campos(banco); };
+        std::optional<InsereItem> insere;
+        for (int i = 0; i < reader.itemCount(); ++i) {
+            auto lido = reader.item(i, boletos);
+            if (!lido) {
+                if (lido.failure().check == DdaCheck::BoletoNotConfigured)
+                    throw Recusa{mtWarning, lido.failure().message};
+                throw Exception(lido.failure().message);
+            }
+            const DdaItem& item = lido.value();
+            const auto valores = item.parameters();
+            if (!insere)
+                insere.emplace(m_db, valores);
+
+            const QList<qint64> grupo = matching.montaGrupoFornecedores(item.cnpjRoot);
+            std::optional<qint64> fornecedor;
+            if (!grupo.isEmpty())
+                fornecedor = grupo.first();
+            std::optional<qint64> titulo;
+            if (item.valorDoc) {
+                if (auto t = matching.tituloEmAberto(double(*item.valorDoc) / 100.0, item.dataVencimento,
+                                                     m_empresa)) {
+                    titulo = t->sequencialTituloPagar;
+                    fornecedor = t->codigoFornecedor;
+                    ++resultado.itensVinculados;
+                }
+            }
+            insere->executa(resultado.idImportacaoDda, titulo, fornecedor, valores);
+            ++resultado.itensGravados;
+            if (m_progress && !m_progress->step(resultado.itensGravados))
+                throw Recusa{mtInformation, ddamsg::importacaoCancelada()};
+        }
+
+        {
+            TQuery q;
+            q.SetDatabase(&m_db);
+            q.SQL.Add("UPDATE KERVA_FIN.IMPORTACAO_DDA SET ARQUIVO = :ARQUIVO");
+            q.SQL.Add(" WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA");
+            q.ParamByName("ARQUIVO").SetAsString(reader.text());
+            q.ParamByName("ID_IMPORTACAO_DDA").SetAsLargeInt(resultado.idImportacaoDda);
+            q.ExecSQL();
+        }
+        if (m_hooks.aplicaAlteracoesLista)
+            m_hooks.aplicaAlteracoesLista();
+        transacao.commit();
+    } catch (const Recusa& r) {
+        progresso.fecha();
+        if (m_hooks.aposFalha)
+            m_hooks.aposFalha();
+        recusa(r.tipo, r.texto);
+    } catch (...) {
+        progresso.fecha();
+        if (m_hooks.aposFalha)
+            m_hooks.aposFalha();
+        throw;
+    }
+    progresso.fecha();
+    // only now is the file stored for good
+    MessageDlg(ddamsg::importacaoConcluida(), mtInformation, mbOK);
+    return resultado;
+}
+
+} // namespace kerva

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "dda/DdaRecords.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TDatabase;
+
+namespace kerva {
+
+class DdaReader;
+
+// What an import stored.
+struct DdaImportResult {
+    qint64 idImportacaoDda = 0;
+    int itensGravados = 0;
+    int itensVinculados = 0; // items that arrived linked to an open title
+};
+
+// Shows how far the import is and lets the user stop it. The import calls begin once the file
+// has passed its checks, step after every stored item and end on every path.
+class DdaImportProgressHook {
+public:
+    virtual ~DdaImportProgressHook() = default;
+    virtual void begin(int linhas, int itens) = 0;
+    // False when the user asked to stop: the import is then rolled back.
+    virtual bool step(int itensGravados) = 0;
+    virtual void end() = 0;
+};
+
+// Imports a bank's DDA return file: one file row with one item per boleto, in one transaction,
+// each item pre-matched with an open payable title of its supplier group. The user is reached
+// only through the dialog service (and the progress hook), so the DDA screen and the command
+// line share it.
+//
+// Refusals show their message and end with Abort(); nothing is written then. Errors are raised
+// (Exception, EDatabaseError) after the transaction was rolled back.
+class DdaImport {
+public:
+    // What the screen around the import does at its points; any of them may be left empty.
+    struct Hooks {
+        std::function<void()> descartaAlteracoesPendentes; // before reading: pending list changes dropped
+        std::function<void()> aplicaAlteracoesLista;       // inside the transaction, before the commit
+        std::function<void()> aposFalha;                   // after the import was rolled back
+        std::function<void()> atualizaLista;               // after a successful import
+    };
+
+    // empresa: the selected company (0 = all); tipoBanco and layout: the DDA parameter row
+    // ('BR' or 'SA', "CNAB500" or "CNAB240").
+    DdaImport(TDatabase& db, int empresa, const QString& tipoBanco, const QString& layout);
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    void setProgress(DdaImportProgressHook* progress) { m_progress = progress; } // not owned
+
+    // Asks for the file, then imports it; nothing when the user cancels the file dialog.
+    std::optional<DdaImportResult> run();
+    // Everything after the file dialog.
+    DdaImportResult importFile(const QString& path);
+
+    static QString tituloDialogo() { return QStringLiteral("Selecione o arquivo a ser importado"); }
+    static QString filtroDialogo() {
+        return QStringLiteral("Arquivos Texto (*.ret)|*.ret|Arquivos Texto (*.txt)|*.txt|Arquivos OFX "
+                              "(*.ofx)|*.ofx|Todos (*.*)|*.*");
+    }
+
+private:
+    DdaLayout layoutDoParametro() const;
+    DdaImportResult importa(const QString& path, DdaLayout layout);
+    std::optional<qint64> arquivoAnterior(const DdaHeader& header);
+    int empresaDoArquivo(const DdaHeader& header);
+    DdaImportResult grava(DdaReader& reader, int empresa, std::optional<qint64> desfazer);
+
+    TDatabase& m_db;
+    int m_empresa;
+    QString m_tipoBanco;
+    QString m_layout;
+    Hooks m_hooks;
+    DdaImportProgressHook* m_progress = nullptr;
+};
+
+namespace ddamsg {
+inline QString importacaoConcluida() {
+    return QStringLiteral("Importação do Arquivo Concluída.");
+}
+inline QString arquivoJaImportado() {
+    return QStringLiteral(
+        "Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? ");
+}
+inline QString importacaoCancelada() {
+    return QStringLiteral("Importação cancelada. Nenhum registro foi gravado.");
+}
+} // namespace ddamsg
+
+} // namespace kerva
