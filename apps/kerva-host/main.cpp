@@ -28,10 +28,16 @@ int fail(const QString& message) {
 }
 
 bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error) {
-    q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
+    bool ok;
+    if (values.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (!ok) {
         *error = q.lastError().text();
         return false;
     }
@@ -54,7 +60,8 @@ bool openSession(const kerva::ConnectionSettings& s, QString* error) {
         return false;
     }
     return exec(q, "SET ROLE kerva_user", {}, error) && exec(q, "CALL kerva.set_nls_parameters()", {}, error) &&
-           exec(q, "CALL kerva.pkg_kerva__set_empresa(?)", {s.defaultCompany}, error);
+                      // a procedure call cannot be prepared; the company is a number of the settings
+           exec(q, QString("CALL kerva.pkg_kerva__set_empresa(%1)").arg(s.defaultCompany), {}, error);
 }
 
 // The host's connection parameters, one session row each, for the library to take over.

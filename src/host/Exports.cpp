@@ -1,0 +1,101 @@
+// The three entry points the host calls, in this order: DBSync, Ex_F_IntegracaoDDA (any
+// number of times), LibExit.
+#include "framework/Database.h"
+#include "framework/LanguageDispatcher.h"
+#include "framework/Guard.h"
+#include "framework/Query.h"
+#include "host/Funcoes.h"
+#include "host/Library.h"
+#include "host/U_Datamodule_Library.h"
+#include "host/U_Erro.h"
+
+#include "framework/DialogService.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QPointer>
+
+#include "dda/U_IntegracaoDDA.h"
+
+namespace {
+
+// The host's connection parameters from the session rows it wrote, consumed once.
+QStringList LeParametrosDoHost() {
+    QStringList linhas;
+    TQuery q;
+    q.SQL.Add("select * from kerva.kerva_session where name like '*BDE*%' order by n_value");
+    q.Open();
+    while (!q.Eof()) {
+        QString nome = q.FieldByName("NAME").AsString();
+        nome.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
+        linhas << nome + '=' + q.FieldByName("C_VALUE").AsString();
+        q.Next();
+    }
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add("delete from kerva.kerva_session where name like '*BDE*%'");
+    q.ExecSQL();
+    return linhas;
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) void DBSync(int, const char* conexaoHost, int) {
+    IniciaBiblioteca();
+    SetErrorHandler([](const std::exception& e) {
+        if (F_Erro)
+            F_Erro->Translate(e);
+    });
+    TDatabase* db = DataModule_Library->Database1;
+    // TODO close every dataset of the handle
+
+    db->Close();
+    const QString conexao = QString::fromUtf8(conexaoHost ? conexaoHost : "");
+    db->Bind(conexao);
+    const QStringList parametros = LeParametrosDoHost();
+    db->Bind(QString());
+    DataModule_Library->Params = parametros;
+    db->Bind(conexao);
+
+    bool ok = false;
+    int idioma = DataModule_Library->ParamValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (!ok)
+        idioma = 1;
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+}
+
+__attribute__((visibility("default"))) void Ex_F_IntegracaoDDA(int, bool modal) {
+    IniciaBiblioteca();
+    RunGuarded([modal] {
+        DataModule_Library->GarantaConexao();
+        F_IntegracaoDDA = new TF_IntegracaoDDA(nullptr);
+        F_IntegracaoDDA->DoCreate();
+        const QDateTime servidor = DataServidor();
+        const QDateTime local = QDateTime::currentDateTime();
+        if (!modal) {
+            F_IntegracaoDDA->setAttribute(Qt::WA_DeleteOnClose, false);
+            F_IntegracaoDDA->show();
+            return;
+        }
+        QPointer<TF_IntegracaoDDA> tela = F_IntegracaoDDA;
+        const qint64 diferenca = qAbs(servidor.secsTo(local));
+        if (diferenca > 3 * 3600)
+            MessageDlg(QObject::tr("Data/hora do servidor é muito diferente do computador local."), mtWarning, mbOK);
+        else
+            tela->exec();
+        delete tela.data();
+        F_IntegracaoDDA = nullptr;
+    });
+}
+
+__attribute__((visibility("default"))) void LibExit() {
+    if (F_IntegracaoDDA) {
+        delete F_IntegracaoDDA;
+        F_IntegracaoDDA = nullptr;
+    }
+    FinalizaBiblioteca();
+}
+
+} // extern "C"

@@ -1,0 +1,3 @@
+#include "host/U_ProcessarContabilizacaoInconsistencia.h"
+
+void MostraInconsistenciasContabeis() {}
