@@ -37,7 +37,8 @@ void IniciaBiblioteca() {
         return;
     g_iniciada = true;
     for (const TInstanciaBiblioteca& i : instancias())
-        i.cria();
+        if (i.cria)
+            i.cria();
     F_Erro = new TF_Erro(nullptr);
     DataModule_Library = new TDataModule_Library(qApp);
     // every date and number the library writes or reads: "dd/mm/yyyy", comma decimals
@@ -49,7 +50,8 @@ void FinalizaBiblioteca() {
         return;
     SetErrorHandler(nullptr);
     for (const TInstanciaBiblioteca& i : instancias())
-        i.libera();
+        if (i.libera)
+            i.libera();
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;
     delete erro;
