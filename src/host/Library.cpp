@@ -28,7 +28,13 @@ struct Carga {
 
 } // namespace
 
-void RegistraInstancia(const TInstanciaBiblioteca& instancia) { instancias().push_back(instancia); }
+void RegistraInstancia(const TInstanciaBiblioteca& instancia) {
+    instancias().push_back(instancia);
+    // a unit initialised after the start-up ran (the order of static initialisers between units
+    // is not fixed) gets its instance at once
+    if (g_iniciada && instancia.cria)
+        instancia.cria();
+}
 
 bool BibliotecaIniciada() { return g_iniciada; }
 
