@@ -91,11 +91,17 @@ double ReportContext::TextWidth(const QFont& font, const QString& text) const {
 
 ReportElement::ReportElement(QString name) : Name(std::move(name)), Font(defaultFont()) {}
 
+QRectF ReportElement::Box(const ReportContext& context, double bandTop, double height) const {
+    if (AlignToBand && context.report)
+        return QRectF(0, bandTop + Top, context.report->ContentWidth(), height);
+    return QRectF(Left, bandTop + Top, Width, height);
+}
+
 void ReportTextElement::Paint(QPainter& painter, const ReportContext& context, double bandTop) const {
     const QString text = Text(context);
     if (text.isEmpty())
         return;
-    QRectF box(Left, bandTop + Top, Width, Height);
+    QRectF box = Box(context, bandTop, Height);
     if (AutoSize) {
         const double width = context.TextWidth(Font, text) + 1;
         if (Alignment & Qt::AlignRight)
@@ -149,14 +155,14 @@ QString ReportMemo::Text(const ReportContext& context) const {
 double ReportMemo::NeededHeight(const ReportContext& context) const {
     if (!Stretch)
         return Height;
-    return std::max(Height, context.TextHeight(Font, Text(context), Width, true));
+    return std::max(Height, context.TextHeight(Font, Text(context), Box(context, 0, Height).width(), true));
 }
 
 void ReportMemo::Paint(QPainter& painter, const ReportContext& context, double bandTop) const {
     const QString text = Text(context);
     if (text.isEmpty())
         return;
-    const QRectF device = context.ToDevice(QRectF(Left, bandTop + Top, Width, NeededHeight(context)));
+    const QRectF device = context.ToDevice(Box(context, bandTop, NeededHeight(context)));
     painter.save();
     painter.setFont(Font);
     painter.setPen(Color);
@@ -170,7 +176,7 @@ ReportImage::ReportImage(QString name) : ReportElement(std::move(name)) {}
 void ReportImage::Paint(QPainter& painter, const ReportContext& context, double bandTop) const {
     if (Picture.isNull())
         return;
-    QRectF device = context.ToDevice(QRectF(Left, bandTop + Top, Width, Height));
+    QRectF device = context.ToDevice(Box(context, bandTop, Height));
     if (!Stretch) {
         const QSizeF size = QSizeF(Picture.size()).scaled(device.size(), Qt::KeepAspectRatio);
         device = QRectF(device.topLeft(), size);
@@ -183,10 +189,10 @@ ReportLine::ReportLine(QString name) : ReportElement(std::move(name)) {
 }
 
 void ReportLine::Paint(QPainter& painter, const ReportContext& context, double bandTop) const {
-    const double y = (bandTop + Top + Height / 2) * context.scale;
+    const QRectF box = context.ToDevice(Box(context, bandTop, Height));
     painter.save();
     painter.setPen(QPen(Color, PenWidth * context.scale));
-    painter.drawLine(QPointF(Left * context.scale, y), QPointF(Right() * context.scale, y));
+    painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
     painter.restore();
 }
 
@@ -245,11 +251,11 @@ QPageLayout Report::PageLayout() const {
 }
 
 double Report::ContentWidth() const {
-    return PageLayout().paintRect(QPageLayout::Inch).width() * UnitsPerInch;
+    return PageLayout().paintRect(QPageLayout::Point).width() * UnitsPerInch / 72;
 }
 
 double Report::ContentHeight() const {
-    return PageLayout().paintRect(QPageLayout::Inch).height() * UnitsPerInch;
+    return PageLayout().paintRect(QPageLayout::Point).height() * UnitsPerInch / 72;
 }
 
 ReportBand* Report::AddBand(ReportBand::Type type, const QString& name, double height) {
@@ -348,9 +354,13 @@ void Report::Layout(const ReportContext& base) {
     }
 }
 
-bool Report::Print(QPagedPaintDevice* device) {
+void Report::DoBeforePrint() {
     if (BeforePrint)
         BeforePrint(*this);
+}
+
+bool Report::Print(QPagedPaintDevice* device) {
+    DoBeforePrint();
     if (!device->setPageLayout(PageLayout()))
         return false;
     if (auto* printer = dynamic_cast<QPrinter*>(device))

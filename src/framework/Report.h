@@ -91,8 +91,12 @@ public:
     QColor Color = Qt::black;
     bool Enabled = true;
     int Tag = 0;
+    // Spans the band's whole width whatever Left and Width say (titles, rules).
+    bool AlignToBand = false;
 
     double Right() const { return Left + Width; }
+    // The element's box in a band whose top is at bandTop.
+    QRectF Box(const ReportContext& context, double bandTop, double height) const;
     // Height the element needs in the band for the current row (more than Height when it
     // stretches).
     virtual double NeededHeight(const ReportContext&) const { return Height; }
@@ -215,7 +219,7 @@ public:
     bool PrintIfEmpty = true;
     QMarginsF MarginsMm{10, 10, 10, 10};
     const ReportDataSource* DataSource = nullptr;
-    // Runs at the start of every print, before the pages are laid out.
+    // Runs at the start of every print, before the pages are laid out (from DoBeforePrint).
     std::function<void(Report&)> BeforePrint;
 
     QPageLayout::Orientation Orientation() const { return m_orientation; }
@@ -241,6 +245,10 @@ public:
     // Pages of the last print.
     int PageCount() const { return int(m_pages.size()); }
     QDateTime PrintedAt() const { return m_printed; }
+
+protected:
+    // The step before every print; a template extends it and calls the base.
+    virtual void DoBeforePrint();
 
 private:
     struct Placed {

@@ -1,5 +1,9 @@
+#include "TestDb.h"
+#include "framework/Field.h"
 #include "framework/NumEdit.h"
+#include "framework/Query.h"
 #include "framework/Report.h"
+#include "framework/U_Listagem5.h"
 #include "framework/U_Preview.h"
 
 #include <QComboBox>
@@ -397,6 +401,98 @@ private Q_SLOTS:
         QSignalSpy closed(&preview, &QDialog::rejected);
         QTest::keyClick(&preview, Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);
+    }
+
+    // A grid wider than a portrait page turns the listing to landscape and shifts the footer's
+    // date and page fields; a column that still does not fit is left out and the next one is
+    // tried in its place.
+    void listingOverflow() {
+        ReportTableData data({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                              QStringLiteral("D"), QStringLiteral("E")});
+        data.AddRow({QStringLiteral("alfa"), QStringLiteral("beta"), QStringLiteral("gama"),
+                     QStringLiteral("delta"), 7.5});
+        TF_Listagem5 listing;
+        listing.Logotipo = [] { return QImage(); };
+        const double dateLeft = listing.QRSysData1->Left;
+        listing.CriaRelatorio(&data, {{QStringLiteral("Coluna A"), QStringLiteral("A"), 300, false},
+                                      {QStringLiteral("Coluna B"), QStringLiteral("B"), 300, false},
+                                      {QStringLiteral("Coluna C"), QStringLiteral("C"), 300, false},
+                                      {QStringLiteral("Coluna D"), QStringLiteral("D"), 300, false},
+                                      {QStringLiteral("Coluna E"), QStringLiteral("E"), 100, true}});
+        listing.QRLabel1->Caption = QStringLiteral("Listagem Larga");
+        QCOMPARE(listing.Orientation(), QPageLayout::Landscape);
+        QCOMPARE(listing.QRSysData1->Left, dateLeft + 328);
+        QCOMPARE(listing.DetailBand1->Elements().size(), size_t(4));
+        // placed left to right, 10 units apart, E where D would have been
+        QCOMPARE(listing.DetailBand1->Elements().back()->Left, 931.0);
+
+        QVERIFY(listing.ExportPdf(pdf("wide")));
+        const QStringList pages = pdfPages(pdf("wide"));
+        QCOMPARE(pages.size(), 1);
+        for (const char* shown : {"Listagem Larga", "Coluna A", "Coluna C", "Coluna E", "gama", "7,50"})
+            QVERIFY2(pages.first().contains(QString::fromUtf8(shown)), shown);
+        QVERIFY(!pages.first().contains(QStringLiteral("Coluna D")));
+        QVERIFY(!pages.first().contains(QStringLiteral("delta")));
+        // the page number stays inside the wider page
+        QVERIFY(pages.first().contains(QRegularExpression(QStringLiteral("Página:\\s+1"))));
+        const QString info = runTool(QStringLiteral("pdfinfo"), {pdf("wide")});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842\\S* x 595"))),
+                 qPrintable(info));
+    }
+
+    // A listing of a query: every column given (a grid's hidden ones too), numbers right-aligned
+    // by their field type, the logo read once per listing, a portrait page when it fits.
+    void listingOfQuery() {
+        kt::TestDatabase tdb;
+        TQuery query;
+        query.SQL.Add(
+            QStringLiteral("SELECT * FROM (VALUES (1, 'Banco do Brasil', CAST(1234.5 AS NUMERIC(12,2))),"));
+        query.SQL.Add(QStringLiteral(
+            "  (237, 'Bradesco', CAST(-10 AS NUMERIC(12,2)))) AS T(CODIGO_BANCO, NOME, SALDO)"));
+        query.Open();
+        QCOMPARE(query.RecordCount(), 2);
+
+        TF_Listagem5 listing;
+        int logoReads = 0;
+        listing.Logotipo = [&] {
+            ++logoReads;
+            QImage logo(30, 10, QImage::Format_RGB32);
+            logo.fill(Qt::red);
+            return logo;
+        };
+        listing.CriaRelatorio(&query, {{QStringLiteral("Código"), QStringLiteral("CODIGO_BANCO"), 60, false},
+                                       {QStringLiteral("Nome oculto"), QStringLiteral("NOME"), 200, false},
+                                       {QStringLiteral("Saldo"), QStringLiteral("SALDO"), 100, false}});
+        listing.QRLabel1->Caption = QStringLiteral("Listagem Banco");
+        QCOMPARE(listing.Orientation(), QPageLayout::Portrait);
+        QCOMPARE(listing.DetailBand1->Elements().at(0)->Alignment, Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(listing.DetailBand1->Elements().at(1)->Alignment, Qt::Alignment(Qt::AlignLeft));
+        QCOMPARE(listing.ColumnHeaderBand1->Elements().at(2)->Alignment, Qt::Alignment(Qt::AlignRight));
+
+        QVERIFY(listing.ExportPdf(pdf("query")));
+        QVERIFY(listing.ExportPdf(pdf("query2")));
+        QCOMPARE(logoReads, 1);
+        const QString text = pdfPages(pdf("query")).value(0);
+        for (const char* shown : {"Listagem Banco", "Nome oculto", "Banco do Brasil", "Bradesco", "237",
+                                  "KERVA - Sistemas Corporativos", "Emissão:"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        QVERIFY2(text.contains(query.FieldByName(QStringLiteral("SALDO")).DisplayTextOf(1234.5)),
+                 qPrintable(text));
+        const QString images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf("query")});
+        QVERIFY2(images.contains(QStringLiteral(" image ")), qPrintable(images));
+    }
+
+    // Without a dataset the listing stays empty: only the frame prints.
+    void listingWithoutDataset() {
+        TF_Listagem5 listing;
+        listing.Logotipo = [] { return QImage(); };
+        listing.CriaRelatorio(static_cast<const TQuery*>(nullptr),
+                              {{QStringLiteral("X"), QStringLiteral("X"), 50, false}});
+        QVERIFY(listing.DetailBand1->Elements().empty());
+        QVERIFY(listing.ExportPdf(pdf("nodata")));
+        const QStringList pages = pdfPages(pdf("nodata"));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().contains(QStringLiteral("Título do Relatório")));
     }
 };
 
