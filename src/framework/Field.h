@@ -49,6 +49,9 @@ public:
     QString DisplayText() const;
     // Text to edit: like DisplayText but numbers without thousands separators.
     QString Text() const;
+    // The same texts for any value of this field (a grid formats rows that are not current).
+    QString DisplayTextOf(const QVariant& value) const;
+    QString TextOf(const QVariant& value) const;
 
     QString DisplayFormat() const { return m_displayFormat; }
     void SetDisplayFormat(const QString& f);

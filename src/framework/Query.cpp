@@ -69,7 +69,10 @@ void TField::SetDisplayFormat(const QString& f) {
 }
 
 QString TField::DisplayText() const {
-    const QVariant v = Value();
+    return DisplayTextOf(Value());
+}
+
+QString TField::DisplayTextOf(const QVariant& v) const {
     if (v.isNull())
         return {};
     switch (m_type) {
@@ -91,7 +94,11 @@ QString TField::DisplayText() const {
 }
 
 QString TField::Text() const {
-    return asString(Value(), m_type);
+    return TextOf(Value());
+}
+
+QString TField::TextOf(const QVariant& v) const {
+    return asString(v, m_type);
 }
 
 Qt::Alignment TField::Alignment() const {
