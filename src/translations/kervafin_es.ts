@@ -79,6 +79,485 @@
         <source>Integração DDA</source>
         <translation>Integración DDA</translation>
     </message>
+    <message>
+        <source>&amp;Vincular Títulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vincula os Títulos Pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar Arquivo DDA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados DDA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados Título a Pagar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados Nota Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados PAGFOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CNPJ Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nosso Número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seu Número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Efetivação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situação Agendamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Aberto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remessa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancela a seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancela a seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancela a seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaTitulosComSimilaridade</name>
+    <message>
+        <source>Pesquisa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Correspondentes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Similares </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chave Título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N° Titulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Aberto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Razão Social Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Fantasia Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
 </context>
 <context>
     <name>TF_Single_Form</name>
@@ -104,6 +583,57 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TVinculoDDA</name>
+    <message>
+        <source>Banco de dados %1 não encontrado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Título do Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não encontrado !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diálogo de pesquisa não criado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>). Todo o processo será abortado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja vincular os registros pendentes? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Títulos Vinculados com Sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
