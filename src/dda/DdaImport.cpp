@@ -306,19 +306,16 @@ DdaImportResult DdaImport::grava(DdaReader& reader, int empresa, std::optional<q
             if (!insere)
                 insere.emplace(m_db, valores);
 
-            const QList<qint64> grupo = matching.montaGrupoFornecedores(item.cnpjRoot);
-            std::optional<qint64> fornecedor;
-            if (!grupo.isEmpty())
-                fornecedor = grupo.first();
+            std::optional<double> valor;
+            if (item.valorDoc)
+                valor = double(*item.valorDoc) / 100.0;
+            const auto vinculo = matching.preVincula(item.cnpjRoot, valor, item.dataVencimento, m_empresa);
             std::optional<qint64> titulo;
-            if (item.valorDoc) {
-                if (auto t = matching.tituloEmAberto(double(*item.valorDoc) / 100.0, item.dataVencimento,
-                                                     m_empresa)) {
-                    titulo = t->sequencialTituloPagar;
-                    fornecedor = t->codigoFornecedor;
-                    ++resultado.itensVinculados;
-                }
+            if (vinculo.titulo) {
+                titulo = vinculo.titulo->sequencialTituloPagar;
+                ++resultado.itensVinculados;
             }
+            const std::optional<qint64> fornecedor = vinculo.codigoFornecedor;
             insere->executa(resultado.idImportacaoDda, titulo, fornecedor, valores);
             ++resultado.itensGravados;
             if (m_progress && !m_progress->step(resultado.itensGravados))

@@ -12,10 +12,16 @@ class TDatabase;
 
 namespace kerva {
 
-// Finds, for a DDA boleto, the suppliers of its CNPJ root and the open payable title it pays.
-// The supplier group is kept in a session value list (KERVA.CLAUSULA_IN under one key), where
-// the title search reads it. Both statements are built once and only their parameter values
-// change from one boleto to the next, so a file of many boletos costs the same per boleto.
+// Finds, for a DDA boleto, the suppliers of its CNPJ root (the supplier group: every supplier
+// whose CNPJ, or whose head office's CNPJ, begins with the root) and the open payable title it
+// pays. Every statement is built once and only its parameter values change from one boleto to
+// the next.
+//
+// The screen keeps a group in a session value list (KERVA.CLAUSULA_IN under one key) for its own
+// queries. The import does not: rows deleted inside a transaction stay in the table and its
+// index until the commit, so rebuilding the list for every boleto of one long transaction would
+// make each boleto slower than the one before. preVincula finds the group and the title in one
+// statement instead.
 class DdaMatching {
 public:
     // Key of the session value list that holds the supplier group of the import.
@@ -30,6 +36,16 @@ public:
     explicit DdaMatching(TDatabase& db, int chave = ChaveImportacao);
     DdaMatching(const DdaMatching&) = delete;
     DdaMatching& operator=(const DdaMatching&) = delete;
+
+    // The boleto's supplier (the first of its group) and the open title it pays, in one round
+    // trip; the rules are those of montaGrupoFornecedores and tituloEmAberto. A found title's
+    // supplier is the boleto's supplier.
+    struct PreVinculo {
+        std::optional<qint64> codigoFornecedor;
+        std::optional<Titulo> titulo;
+    };
+    PreVinculo preVincula(const QString& raizCnpj, std::optional<double> valor,
+                          const std::optional<QDate>& vencimento, int empresa);
 
     // Replaces the list with the suppliers whose CNPJ, or whose head office's CNPJ, begins with
     // the 8-digit root, and returns their codes: suppliers of the root itself first, then the
@@ -46,6 +62,7 @@ private:
     int m_chave;
     TQuery m_grupo;
     TQuery m_titulo;
+    TQuery m_preVinculo;
 };
 
 } // namespace kerva
