@@ -293,6 +293,13 @@ private Q_SLOTS:
         QCOMPARE(grid->currentIndex().row(), 39);
         grid->setCurrentIndex(m->index(9, 1)); // the user moves in the grid
         QCOMPARE(q->FieldByName("CODIGO_ITEM").AsInteger(), 10);
+        q->DisableControls(); // a loop over the rows leaves the grid alone until it ends
+        for (q->First(); q->RecNo() < 3; q->Next())
+            ;
+        QCOMPARE(grid->currentIndex().row(), 9);
+        q->EnableControls();
+        QCOMPARE(grid->currentIndex().row(), 2);
+        q->SetRecNo(10);
 
         QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(grid->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
