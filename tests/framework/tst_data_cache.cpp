@@ -1,5 +1,6 @@
 #include "TestDb.h"
 
+#include "framework/ConnectionSettings.h"
 #include "framework/Database.h"
 #include "framework/Exceptions.h"
 #include "framework/Query.h"
@@ -196,6 +197,38 @@ private Q_SLOTS:
         q->Cancel();
         q->Delete();
         QCOMPARE(stored(), QString("2=BETA/2.00 3=GAMA/3.00"));
+    }
+
+    void ownConnectionAndTransactionObject() {
+        kerva::ConnectionSettings settings;
+        settings.conninfo = kt::adminConninfo();
+        TDatabase own;
+        own.SetDatabaseName("Outro_Banco");
+        own.Open(settings, tdb->name());
+        {
+            TTransaction tx(own);
+            own.ExecSQL("DELETE FROM kerva.tst_item");
+        } // never committed: rolled back
+        QVERIFY(!own.InTransaction());
+        TQuery count;
+        count.SetDatabaseName("OUTRO_BANCO");
+        count.SQL.Add("SELECT count(*) AS n FROM kerva.tst_item");
+        count.Open();
+        QCOMPARE(count.FieldByName("N").AsInteger(), 3);
+        {
+            TTransaction tx(own);
+            own.ExecSQL("DELETE FROM kerva.tst_item WHERE codigo_item = 3");
+            tx.commit();
+        }
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva.tst_item").toInt(), 2);
+        // inside a transaction opened by someone else the object leaves commit and rollback to them
+        own.StartTransaction();
+        {
+            TTransaction tx(own);
+            QVERIFY(!tx.ownsTransaction());
+        }
+        QVERIFY(own.InTransaction());
+        own.Rollback();
     }
 
     void scrollingPostsTheRecordBeingEdited() {
