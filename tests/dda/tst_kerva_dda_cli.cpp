@@ -1,0 +1,152 @@
+#include "TestDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The kerva-dda command as a user runs it: its own connection from the installation settings,
+// exit codes and the one-line summary.
+class TstKervaDdaCli : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kt::TestDatabase> m_tdb;
+    QTemporaryDir m_dir;
+    QString m_amostras;
+    const QString m_senha = QStringLiteral("senha do papel de teste");
+
+    struct Saida {
+        int codigo = -1;
+        QString out, err;
+    };
+
+    Saida executa(const QStringList& args, const QString& senha = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"KERVA_USER", "KERVA_PASSWORD", "KERVA_COMPANY"})
+            env.remove(v);
+        env.insert("KERVA_SETTINGS", m_dir.filePath("sem-configuracao.ini"));
+        env.insert("KERVA_DSN", kt::adminConninfo() + " dbname=" + m_tdb->name());
+        env.insert("KERVA_ROLE_PASSWORD", senha.isEmpty() ? m_senha : senha);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("KERVA_BUILD") + "/bin/kerva-dda", args);
+        if (!p.waitForFinished(120000))
+            qFatal("kerva-dda did not finish");
+        Saida s;
+        s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        s.out = QString::fromUtf8(p.readAllStandardOutput());
+        s.err = QString::fromUtf8(p.readAllStandardError());
+        return s;
+    }
+
+    QString arquivo(const QByteArray& bytes) {
+        const QString caminho = m_dir.filePath(QStringLiteral("f%1.ret").arg(QDir(m_dir.path()).count()));
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(caminho));
+        return caminho;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QFile::exists(qEnvironmentVariable("KERVA_BUILD") + "/bin/kerva-dda"));
+        m_tdb = std::make_unique<kt::TestDatabase>();
+        // a role password known to the test (the server keeps only its salted hash)
+        m_tdb->exec("UPDATE kerva.senha_role SET salt = 'sal', hash = encode(sha256(convert_to('sal' || '" +
+                    m_senha + "', 'UTF8')), 'hex')");
+        m_amostras = m_dir.filePath("amostras");
+        QProcess p;
+        p.start("python3", {QStringLiteral(KERVA_SOURCE_DIR "/samples/make-samples"), "--out", m_amostras});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    // A file imported, refused as a duplicate without --replace, replaced with it.
+    void importAndReplace() {
+        const QString amostra = m_amostras + "/bradesco500.ret";
+        const QRegularExpression resumo("^imported file (\\d+): 8 items stored, 7 pre-matched\n$");
+
+        Saida s = executa({"import", amostra, "--company", "1"});
+        QCOMPARE(s.codigo, 0);
+        const auto m1 = resumo.match(s.out);
+        QVERIFY2(m1.hasMatch(), qPrintable(s.out + s.err));
+
+        s = executa({"import", amostra});
+        QCOMPARE(s.codigo, 3);
+        QVERIFY2(s.err.contains("Este Arquivo já foi importado anteriormente!"), qPrintable(s.err));
+        QCOMPARE(
+            m_tdb->scalar("SELECT count(*) FROM kerva_fin.importacao_dda WHERE numero_retorno_banco = 103")
+                .toInt(),
+            1);
+
+        s = executa({"import", amostra, "--replace"});
+        QCOMPARE(s.codigo, 0);
+        const auto m2 = resumo.match(s.out);
+        QVERIFY2(m2.hasMatch(), qPrintable(s.out + s.err));
+        QVERIFY(m2.captured(1) != m1.captured(1));
+        QCOMPARE(
+            m_tdb
+                ->scalar(
+                    "SELECT count(*) FROM kerva_fin.importacao_dda_item i JOIN kerva_fin.importacao_dda a "
+                    "ON a.id_importacao_dda = i.id_importacao_dda WHERE a.numero_retorno_banco = 103")
+                .toInt(),
+            8);
+    }
+
+    void exitCodes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("texto"); // expected in stdout (exit 0) or stderr
+
+        const QString s240 = m_amostras + "/santander240.ret";
+        QTest::newRow("layout and bank from flags")
+            << QStringList{"import", s240, "--bank", "SA", "--layout", "CNAB240"} << QString() << 0
+            << "5 items stored, 3 pre-matched";
+        QTest::newRow("no arguments") << QStringList{} << QString() << 2 << "kerva-dda import FILE";
+        QTest::newRow("unknown command")
+            << QStringList{"export", s240} << QString() << 2 << "kerva-dda import FILE";
+        QTest::newRow("bad company") << QStringList{"import", s240, "--company", "x"} << QString() << 2
+                                     << "--company";
+        QTest::newRow("bad layout") << QStringList{"import", s240, "--layout", "CNAB400"} << QString() << 2
+                                    << "--layout";
+        QTest::newRow("missing file")
+            << QStringList{"import", m_dir.filePath("nada.ret")} << QString() << 3 << "Arquivo Inexistente !";
+        QTest::newRow("parameter row's layout refuses a 240 file")
+            << QStringList{"import", m_amostras + "/bradesco240.ret"} << QString() << 3
+            << "Estrutura do arquivo inválida!";
+        QTest::newRow("another company")
+            << QStringList{"import", m_amostras + "/bradesco240.ret", "--layout", "CNAB240", "--company", "2"}
+            << QString() << 3 << "não é a mesma selecionada";
+        QTest::newRow("wrong role password")
+            << QStringList{"import", s240} << "outra senha" << 4 << "A senha do papel KERVA_USER não confere";
+
+        // a number field that is not a number: an error naming the line
+        QByteArray bytes;
+        QFile f(m_amostras + "/bradesco500.ret");
+        if (f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
+        bytes.replace(73, 5, "00999");    // another return number: not the file imported above
+        bytes.replace(502 + 104, 1, "X"); // account number of the first boleto
+        QTest::newRow("conversion error")
+            << QStringList{"import", arquivo(bytes)} << QString() << 4 << "linha 2";
+    }
+    void exitCodes() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, senha);
+        QFETCH(int, codigo);
+        QFETCH(QString, texto);
+        const int antes = m_tdb->scalar("SELECT count(*) FROM kerva_fin.importacao_dda").toInt();
+        const Saida s = executa(args, senha);
+        QCOMPARE(s.codigo, codigo);
+        QVERIFY2((codigo == 0 ? s.out : s.err).contains(texto), qPrintable(s.out + "|" + s.err));
+        QCOMPARE(m_tdb->scalar("SELECT count(*) FROM kerva_fin.importacao_dda").toInt(),
+                 antes + (codigo == 0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstKervaDdaCli)
+#include "tst_kerva_dda_cli.moc"
