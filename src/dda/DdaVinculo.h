@@ -1,0 +1,118 @@
+#pragma once
+
+#include "framework/Query.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TUpdateSQL;
+
+namespace kerva {
+class DdaMatching;
+}
+
+// Statement of the DDA list (Q_IntegracaoDDA): one row per DDA item of the company
+// (:CODIGO_EMPRESA, 0 = every company), file dates :DATA_INICIAL..:DATA_FINAL and bank
+// :CODIGO_BANCO, with its linked title, entry note and electronic payment. :LAYOUT is the DDA
+// parameter row's layout (it decides the texts of the payment modalities).
+QString SqlIntegracaoDDA();
+
+// Statement of the DDA parameters (Q_ParametrosDDA); the screen reads its first row.
+QString SqlParametrosDDA();
+
+// Statement of the title check (the DDA screen's Q_TituloPagar): the open title :SEQUENCIAL_TITULO_PAGAR
+// of the linking supplier group, not linked to any DDA item and without payment instruction, of
+// the local company :CODIGO_EMPRESA_LOCAL (0 = any), whose open value is at least :VALOR
+// (:SIMILAR = 0) or within :PERC percent of it (:SIMILAR = 1).
+QString SqlTituloPagarDDA();
+
+// Common text of the title lookup of a DDA item: the open titles of the linking supplier group of
+// the local company `empresa` (0 = any) that no DDA item points to and that have no payment
+// instruction, with the columns "Chave Título", "N° Titulo", "Valor", "Razão Social Fornecedor",
+// "Nome Fantasia Fornecedor" and "Valor Aberto". One line; callers append a WHERE clause.
+QString SqlPesquisaTitulosDDA(double empresa);
+
+// A number as the program writes it into SQL text: shortest form, '.' as decimal separator.
+QString NumeroSQL(double valor);
+
+// Linking DDA items to payable titles, on the DDA screen's list.
+//
+// The screen owns one object and calls it from its handlers:
+//   Q_IntegracaoDDA.BeforePost / AfterPost      -> BeforePost() / AfterPost()  (or LigaEventos())
+//   Upd_IntegracaoDDA (once, at creation)       -> ConfiguraAtualizacao(Upd_IntegracaoDDA)
+//   the "Chave" column: button and F3            -> ChaveButtonClick()
+//   the "Chave" column: a typed key              -> ChaveValidate(value)
+//   the ATUALIZADO column: ticked or unticked    -> AtualizadoChange()
+//   btnVincular                                  -> VincularTitulos()
+// and sets Atualiza to its list refresh (B_LocalizaClick) and EmpresaSelecionada to the code of
+// the company chosen in Cmb_Empresa.
+class TVinculoDDA : public QObject {
+    Q_OBJECT
+public:
+    // Key of the session value list that holds the supplier group while linking.
+    static constexpr int ChaveVinculo = 10;
+
+    // `lista` is Q_IntegracaoDDA (cached updates), `parametros` the open Q_ParametrosDDA.
+    TVinculoDDA(TQuery& lista, TQuery& parametros, QWidget* janela = nullptr);
+    ~TVinculoDDA() override;
+
+    // The selected company's code (0 = all companies). Default: 0.
+    std::function<double()> EmpresaSelecionada;
+    // Refreshes the list (the screen's B_LocalizaClick). Default: closes and opens the list.
+    std::function<void()> Atualiza;
+
+    // File of the item last ticked; occurrence of the item being saved.
+    double v_id_importacao_DDA = 0;
+    double v_id_Historico_Ocorrencia = 0;
+
+    // The title check query.
+    TQuery Q_TituloPagar;
+
+    // The statements of Upd_IntegracaoDDA.
+    static void ConfiguraAtualizacao(TUpdateSQL& upd);
+    // Binds the list's BeforePost and AfterPost to this object.
+    void LigaEventos();
+
+    // Builds the linking supplier group (session list 10): the supplier, plus every supplier whose
+    // CNPJ or head-office CNPJ has the root of `cnpj` (14 characters: the first 8; otherwise
+    // characters 2 to 9).
+    void CarregaFornecedoresDoCNPJ(const QString& cnpj, double fornecedor);
+
+    // Saving a row.
+    void BeforePost();
+    void AfterPost();
+
+    void AtualizadoChange();
+    void ChaveButtonClick();
+    // A key typed into the "Chave" cell, before the grid writes it. When the key is taken (the row
+    // saved and the list refreshed) the grid's own write is ended silently: nothing is left to
+    // write and the row it was aimed at is gone.
+    void ChaveValidate(QVariant& valor);
+    void VincularTitulos();
+
+    // Takes the title `chave` for the current row: checks it, copies its columns into the row and
+    // saves the row. Unknown or refused keys warn and end silently.
+    void PegaTitulo(const QVariant& chave);
+
+private:
+    bool similaridade() const;
+    double margem() const;
+    double empresa() const;
+    QVariant valorAbertoTitulo(const QVariant& chave) const;
+    void avisaNaoEncontrado();
+    void salvaLinha(); // Post of the current row
+    void gravaOcorrencia();
+    void aplicaAtualizacoes();
+    void atualizaLista();
+    QVariant escolheTitulo();
+
+    TQuery& m_lista;
+    TQuery& m_parametros;
+    QWidget* m_janela;
+    std::unique_ptr<kerva::DdaMatching> m_grupo;
+    bool m_adiaAtualizacao = false; // bulk linking refreshes once at its end
+};
