@@ -1,8 +1,11 @@
 #include "framework/U_Listagem5.h"
 
+#include "framework/DBGrid.h"
 #include "framework/DataTypes.h"
 #include "framework/Field.h"
 #include "framework/Query.h"
+
+#include <QHeaderView>
 
 int TQueryReportData::RowCount() const {
     return m_query->Active() ? m_query->rowCount() : 0;
@@ -26,6 +29,11 @@ QString TQueryReportData::DisplayText(int row, const QString& field) const {
     const int index = FieldIndex(field);
     if (index < 0 || row < 0 || row >= RowCount())
         return {};
+    if (m_grid) {
+        const int column = m_grid->ColumnOfField(field);
+        if (column >= 0)
+            return m_grid->displayText(row, column);
+    }
     return m_query->Fields(index).DisplayTextOf(m_query->cell(row, index));
 }
 
@@ -34,7 +42,31 @@ TF_Listagem5::TF_Listagem5() {
     DetailBand1 = AddBand(ReportBand::Detail, QStringLiteral("DetailBand1"), 17);
 }
 
+void TF_Listagem5::CriaRelatorio(const TDBGrid* grid) {
+    if (!grid || !grid->Model()->DataSet())
+        return;
+    const QHeaderView* header = grid->horizontalHeader();
+    QList<TColunaListagem> colunas;
+    for (int visual = 0; visual < grid->ColumnCount(); ++visual) {
+        const int index = header->logicalIndex(visual);
+        const TColumn& column = grid->Columns(index);
+        TColunaListagem coluna;
+        coluna.Titulo = grid->Model()->headerData(index, Qt::Horizontal, Qt::DisplayRole).toString();
+        coluna.Campo = column.FieldName;
+        // a hidden column has no width on screen: its own, else the grid's default
+        const int shown = grid->isColumnHidden(index) ? 0 : grid->columnWidth(index);
+        coluna.Largura = shown > 0 ? shown : column.Width > 0 ? column.Width : header->defaultSectionSize();
+        colunas << coluna;
+    }
+    CriaRelatorio(grid->Model()->DataSet(), grid->Model(), colunas);
+}
+
 void TF_Listagem5::CriaRelatorio(const TQuery* dataset, const QList<TColunaListagem>& colunas) {
+    CriaRelatorio(dataset, nullptr, colunas);
+}
+
+void TF_Listagem5::CriaRelatorio(const TQuery* dataset, const TQueryModel* grid,
+                                 const QList<TColunaListagem>& colunas) {
     if (!dataset)
         return;
     // numeric fields are right-aligned, whatever the caller said
@@ -42,7 +74,7 @@ void TF_Listagem5::CriaRelatorio(const TQuery* dataset, const QList<TColunaLista
     for (TColunaListagem& coluna : porTipo)
         if (const TField* field = dataset->FindField(coluna.Campo))
             coluna.Numerico = kerva::data::isNumeric(field->DataType());
-    m_queryData = std::make_unique<TQueryReportData>(dataset);
+    m_queryData = std::make_unique<TQueryReportData>(dataset, grid);
     CriaRelatorio(m_queryData.get(), porTipo);
 }
 

@@ -1,4 +1,6 @@
 #include "TestDb.h"
+#include "framework/DBGrid.h"
+#include "framework/DataSource.h"
 #include "framework/Field.h"
 #include "framework/NumEdit.h"
 #include "framework/Query.h"
@@ -440,9 +442,10 @@ private Q_SLOTS:
                  qPrintable(info));
     }
 
-    // A listing of a query: every column given (a grid's hidden ones too), numbers right-aligned
-    // by their field type, the logo read once per listing, a portrait page when it fits.
-    void listingOfQuery() {
+    // A listing of a grid: every column in order, the hidden one too, titles and texts as the
+    // grid shows them, numbers right-aligned by field type, the logo read once per listing, a
+    // portrait page when it fits.
+    void listingOfGrid() {
         kt::TestDatabase tdb;
         TQuery query;
         query.SQL.Add(
@@ -450,7 +453,13 @@ private Q_SLOTS:
         query.SQL.Add(QStringLiteral(
             "  (237, 'Bradesco', CAST(-10 AS NUMERIC(12,2)))) AS T(CODIGO_BANCO, NOME, SALDO)"));
         query.Open();
-        QCOMPARE(query.RecordCount(), 2);
+        TDataSource source(&query);
+        TDBGrid grid;
+        grid.SetDataSource(&source);
+        grid.AddColumn(QStringLiteral("CODIGO_BANCO"), QStringLiteral("Código"), 60);
+        grid.AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome oculto"), 200).Visible = false;
+        grid.AddColumn(QStringLiteral("SALDO"), QString(), 100).DisplayFormat = QStringLiteral("#,##0.00");
+        grid.ApplyColumns();
 
         TF_Listagem5 listing;
         int logoReads = 0;
@@ -460,25 +469,24 @@ private Q_SLOTS:
             logo.fill(Qt::red);
             return logo;
         };
-        listing.CriaRelatorio(&query, {{QStringLiteral("Código"), QStringLiteral("CODIGO_BANCO"), 60, false},
-                                       {QStringLiteral("Nome oculto"), QStringLiteral("NOME"), 200, false},
-                                       {QStringLiteral("Saldo"), QStringLiteral("SALDO"), 100, false}});
+        listing.CriaRelatorio(&grid);
         listing.QRLabel1->Caption = QStringLiteral("Listagem Banco");
         QCOMPARE(listing.Orientation(), QPageLayout::Portrait);
+        QCOMPARE(listing.DetailBand1->Elements().size(), size_t(3));
+        QCOMPARE(listing.DetailBand1->Elements().at(1)->Width, 200.0);
         QCOMPARE(listing.DetailBand1->Elements().at(0)->Alignment, Qt::Alignment(Qt::AlignRight));
         QCOMPARE(listing.DetailBand1->Elements().at(1)->Alignment, Qt::Alignment(Qt::AlignLeft));
         QCOMPARE(listing.ColumnHeaderBand1->Elements().at(2)->Alignment, Qt::Alignment(Qt::AlignRight));
 
-        QVERIFY(listing.ExportPdf(pdf("query")));
-        QVERIFY(listing.ExportPdf(pdf("query2")));
+        QVERIFY(listing.ExportPdf(pdf("grid")));
+        QVERIFY(listing.ExportPdf(pdf("grid2")));
         QCOMPARE(logoReads, 1);
-        const QString text = pdfPages(pdf("query")).value(0);
-        for (const char* shown : {"Listagem Banco", "Nome oculto", "Banco do Brasil", "Bradesco", "237",
-                                  "KERVA - Sistemas Corporativos", "Emissão:"})
+        const QString text = pdfPages(pdf("grid")).value(0);
+        for (const char* shown :
+             {"Listagem Banco", "Código", "Nome oculto", "SALDO", "Banco do Brasil", "Bradesco", "237",
+              "1.234,50", "-10,00", "KERVA - Sistemas Corporativos", "Emissão:"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
-        QVERIFY2(text.contains(query.FieldByName(QStringLiteral("SALDO")).DisplayTextOf(1234.5)),
-                 qPrintable(text));
-        const QString images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf("query")});
+        const QString images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf("grid")});
         QVERIFY2(images.contains(QStringLiteral(" image ")), qPrintable(images));
     }
 
