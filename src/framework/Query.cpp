@@ -723,8 +723,6 @@ void TQuery::SetCachedUpdates(bool on) {
 bool TQuery::UpdatesPending() const {
     if (!m_deleted.empty())
         return true;
-    if (m_state == dsEdit && m_modified)
-        return true;
     return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.status != usUnmodified; });
 }
 
