@@ -1,19 +1,600 @@
 #include "dda/U_IntegracaoDDA.h"
 
+#include "dda/DdaImport.h"
+#include "dda/DdaImportProgress.h"
+#include "framework/BandedGrid.h"
+#include "framework/DBControls.h"
+#include "framework/DataSource.h"
+#include "framework/DialogService.h"
+#include "framework/Exceptions.h"
+#include "framework/Query.h"
+#include "framework/ToolBar.h"
+#include "framework/UpdateSQL.h"
+#include "host/ExportaGrid.h"
+#include "host/Funcoes.h"
+
+#include <QAction>
 #include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TF_IntegracaoDDA* F_IntegracaoDDA = nullptr;
+
+namespace {
+
+const QString FormatoValor = QStringLiteral("##,###,##0.00");
+
+// Every column of the list; the modality code is decoded for the file's bank and the layout
+// of the DDA parameters.
+const char* const SqlIntegracaoDDA = R"SQL(SELECT I.CODIGO_BANCO,
+       II.ID_IMPORTACAO_DDA_ITEM,
+       II.ID_IMPORTACAO_DDA,
+       II.CODIGO_FORNECEDOR,
+       II.CNPJ_FORNECEDOR,
+       II.NOME_FORNECEDOR,
+       II.CODIGO_BANCO_FORNECEDOR,
+       NULLIF(COALESCE(II.AGENCIA_FORNECEDOR, '') || COALESCE('-' || NULLIF(II.DIGITO_AGENCIA_FORNECEDOR, ''), ''), '') AS AGENCIA_FORNECEDOR,
+       NULLIF(COALESCE(CAST(II.NUMERO_CONTA_FORNECEDOR AS VARCHAR), '') || COALESCE('-' || NULLIF(II.DIGITO_CONTA_FORNECEDOR, ''), ''), '') AS CONTA_FORNECEDOR,
+       II.NUMERO_PAGAMENTO,
+       II.NOSSO_NUMERO,
+       II.SEU_NUMERO,
+       II.DATA_VENCIMENTO,
+       II.DATA_EMISSAO_DOC,
+       II.VALOR_DOC,
+       II.VALOR_DESCONTO,
+       II.VALOR_ACRESCIMO,
+       II.VALOR_PAGAMENTO,
+       CASE II.MODALIDADE_PAGAMENTO
+         WHEN '01' THEN 'Crédito em c/c'
+         WHEN '02' THEN 'Cheque OP'
+         WHEN '03' THEN 'DOC COMPE'
+         WHEN '05' THEN 'Crédito em c/c Real time'
+         WHEN '08' THEN 'TED'
+         WHEN '30' THEN CASE WHEN I.CODIGO_BANCO = 237 AND :layout = 'CNAB240' THEN 'Liquidação de Títulos do Próprio Banco'
+                             WHEN I.CODIGO_BANCO = 237 THEN 'Rastreamento de Titulos (DDA)'
+                             WHEN I.CODIGO_BANCO = 33 THEN 'Liquidação de Títulos do Próprio Banco'
+                             ELSE 'Rastreamento de Titulos (DDA)' END
+         WHEN '31' THEN CASE WHEN I.CODIGO_BANCO = 237 AND :layout = 'CNAB240' THEN 'Pagamento de Títulos de Outros Bancos'
+                             WHEN I.CODIGO_BANCO = 237 THEN 'Títulos Terceiros'
+                             WHEN I.CODIGO_BANCO = 33 THEN 'Liquidação de títulos outros Bancos'
+                             ELSE 'Títulos Terceiros' END
+       END AS MODALIDADE_PAGAMENTO,
+       II.DATA_EFETIVACAO_PAG,
+       II.MOEDA,
+       II.SITUACAO_AGENDAMENTO,
+       II.ATUALIZADO,
+       T.CODIGO_EMPRESA AS CODIGO_EMPRESA_TITULO,
+       T.CODIGO_EMPRESA_LOCAL,
+       T.SEQUENCIAL_TITULO_PAGAR AS CHAVE_TIT,
+       T.NUMERO_TITULO AS NUMERO_TIT,
+       T.DATA_EMISSAO AS DATA_EMISSAO_TIT,
+       T.DATA_VENCIMENTO AS DATA_VENCIMENTO_TIT,
+       T.CODIGO_FORNECEDOR AS CODIGO_FORNECEDOR_TIT,
+       F.RAZAO_SOCIAL AS RAZAO_FORNECEDOR_TIT,
+       T.VALOR AS VALOR_TIT,
+       KERVA_FIN.PKG_TITULO_PAGAR__VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(CURRENT_DATE AS TIMESTAMP)) AS VALOR_ABERTO_TIT,
+       NE.NOTA_ENTRADA,
+       NE.ESPECIE,
+       M.CODIGO AS CODIGO_MODELO_DOCUMENTO,
+       NE.SERIE,
+       NE.VALOR_TOTAL_NOTA,
+       TM.DESCRICAO_MODALIDADE AS MODALIDADE_PAGAMENTO_TIT,
+       TM.VALOR AS VALOR_MODALIDADE,
+       A.SEQUENCIAL_PAGAMENTO AS REMESSA,
+       TO_CHAR(P.DATA, 'DD/MM/YYYY HH24:MI') AS DATA,
+       CASE A.RETORNO WHEN 'O' THEN 'OK' WHEN 'R' THEN 'RECUSADO' END AS RETORNO,
+       A.DATA_PAGAMENTO,
+       II.DATA_VENCIMENTO,
+       II.ID_HISTORICO_OCORRENCIA
+  FROM KERVA_FIN.IMPORTACAO_DDA I
+  JOIN KERVA_FIN.IMPORTACAO_DDA_ITEM II ON I.ID_IMPORTACAO_DDA = II.ID_IMPORTACAO_DDA
+  LEFT JOIN KERVA_FIN.TITULO_PAGAR T ON II.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN KERVA_MAT.FORNECEDOR F ON T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR
+  LEFT JOIN KERVA_MAT.NOTA_ENTRADA NE ON T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+  LEFT JOIN KERVA_FIS.MODELO_DOCUMENTO_EFD M ON NE.ID_MODELO_DOCUMENTO_EFD = M.ID_MODELO_DOCUMENTO_EFD
+  LEFT JOIN KERVA_FIN.TITULO_PAGAR_MODALIDADE TM ON T.SEQUENCIAL_TITULO_PAGAR = TM.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN KERVA_FIN.ITEM_PAGAMENTO_ELETRONICO A ON TM.ID_TITULO_PAGAR_MODALIDADE = A.ID_TITULO_PAGAR_MODALIDADE
+  LEFT JOIN KERVA_FIN.PAGAMENTO_ELETRONICO P ON A.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO
+ WHERE (I.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)
+   AND CAST(I.DATA_ARQUIVO AS DATE) BETWEEN :DATA_INICIAL AND :DATA_FINAL
+   AND I.CODIGO_BANCO = :CODIGO_BANCO)SQL";
+
+const char* const SqlParametrosDDA = R"SQL(SELECT DDA.UTILIZA_DDA,
+       DDA.TIPO_BANCO,
+       CASE DDA.TIPO_BANCO WHEN 'BR' THEN 'Bradesco' WHEN 'SA' THEN 'Santander' END AS DESCRICAO_TIPO,
+       DDA.LAYOUT,
+       DDA.UTILIZA_SIMILARIDADE,
+       DDA.MARGEM_VALOR,
+       DDA.OCORRENCIA_DESCONTO,
+       DDA.OCORRENCIA_ACRESCIMO,
+       (SELECT COUNT(*)
+          FROM KERVA_FIN.PARAMETRO_DDA_USUARIO U
+         WHERE U.ID_PARAMETRO_ELETRONICO_DDA = DDA.ID_PARAMETRO_ELETRONICO_DDA
+           AND U.USUARIO = KERVA.USUARIO()) AS PERMISSAO_SIMILAR_USUARIO
+  FROM KERVA_FIN.PARAMETRO_ELETRONICO_DDA DDA
+ ORDER BY DDA.ID_PARAMETRO_ELETRONICO_DDA)SQL";
+
+const char* const SqlEmpresa = R"SQL(SELECT E.CODIGO_EMPRESA,
+       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL AS RAZAO_SOCIAL
+  FROM KERVA_FIS.EMPRESA E
+ WHERE E.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM KERVA.EMPRESAS_PERMITIDAS)
+UNION
+SELECT 0, '( 00) TODAS'
+ ORDER BY 2)SQL";
+
+QFrame* Painel(QWidget* parent, const char* name) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    return p;
+}
+
+QToolButton* BotaoRapido(QWidget* parent, const char* name, const QString& icon) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(IconeBarra(icon));
+    b->setIconSize(QSize(22, 22));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
 
 TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget* parent) : TF_Consult_Form5(parent) {
     setObjectName(QStringLiteral("F_IntegracaoDDA"));
     resize(1040, 536);
+    CriaQueries();
+
+    btnVincular = CriaBotaoBarra(ToolBar1, "btnVincular", tr("&Vincular Títulos"),
+                                 tr("Vincula os Títulos Pendentes"), "insert-link");
+    b_imprime->setIcon(IconeBarra(QStringLiteral("document-import")));
+
+    PopupMenu3->addSeparator();
+    Localizar1 = PopupMenu3->addAction(QString());
+    Localizar1->setObjectName(QStringLiteral("Localizar1"));
+    Titulo1 = PopupMenu3->addAction(QString());
+    Titulo1->setObjectName(QStringLiteral("Titulo1"));
+    Importar1 = PopupMenu3->addAction(QString());
+    Importar1->setObjectName(QStringLiteral("Importar1"));
+
+    CriaPainelFiltro();
+    CriaGrid();
+
+    connect(b_detalhe, &QToolButton::clicked, this, [this] { Executa([this] { b_detalheClick(); }); });
+    connect(b_imprime, &QToolButton::clicked, this, [this] { Executa([this] { b_imprimeClick(); }); });
+    connect(btnVincular, &QToolButton::clicked, this, [this] { Executa([this] { btnVincularClick(); }); });
+    connect(Localizar1, &QAction::triggered, this, [this] { Executa([this] { B_LocalizaClick(); }); });
+    connect(Titulo1, &QAction::triggered, this, [this] { Executa([this] { b_detalheClick(); }); });
+    connect(Importar1, &QAction::triggered, this, [this] { Executa([this] { b_imprimeClick(); }); });
+    connect(b_SelecionarTodosEtqOV, &QToolButton::clicked, this,
+            [this] { Executa([this] { b_SelecionarTodosEtqOVClick(); }); });
+    connect(b_DesmarcarTodosEtqOv, &QToolButton::clicked, this,
+            [this] { Executa([this] { b_DesmarcarTodosEtqOvClick(); }); });
+    connect(b_InverterSelecaoEtqOV, &QToolButton::clicked, this,
+            [this] { Executa([this] { b_InverterSelecaoEtqOVClick(); }); });
+    connect(btnExportaExcel, &QToolButton::clicked, this,
+            [this] { Executa([this] { btnExportaExcelClick(); }); });
+
+    AtualizaBotoes();
     retranslate();
 }
 
-void TF_IntegracaoDDA::retranslate() { setWindowTitle(tr("Integração DDA")); }
+TF_IntegracaoDDA::~TF_IntegracaoDDA() {
+    if (F_IntegracaoDDA == this)
+        F_IntegracaoDDA = nullptr;
+}
+
+void TF_IntegracaoDDA::CriaQueries() {
+    Q_ParametrosDDA = new TQuery(this);
+    Q_ParametrosDDA->setObjectName(QStringLiteral("Q_ParametrosDDA"));
+    Q_ParametrosDDA->SQL.SetText(QString::fromUtf8(SqlParametrosDDA));
+    DS_ParametrosDDA = new TDataSource(Q_ParametrosDDA, this);
+    DS_ParametrosDDA->setObjectName(QStringLiteral("DS_ParametrosDDA"));
+
+    Q_Empresa = new TQuery(this);
+    Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
+    Q_Empresa->SQL.SetText(QString::fromUtf8(SqlEmpresa));
+    Ds_Empresa = new TDataSource(Q_Empresa, this);
+    Ds_Empresa->setObjectName(QStringLiteral("Ds_Empresa"));
+
+    Q_IntegracaoDDA = new TQuery(this);
+    Q_IntegracaoDDA->setObjectName(QStringLiteral("Q_IntegracaoDDA"));
+    Q_IntegracaoDDA->SQL.SetText(QString::fromUtf8(SqlIntegracaoDDA));
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetDataType(ftInteger);
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("DATA_INICIAL")).SetDataType(ftDate);
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("DATA_FINAL")).SetDataType(ftDate);
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("CODIGO_BANCO")).SetDataType(ftInteger);
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("layout")).SetDataType(ftString);
+    // the linking fills the statements; until then every change stays in the cache
+    Upd_IntegracaoDDA = new TUpdateSQL(this);
+    Upd_IntegracaoDDA->setObjectName(QStringLiteral("Upd_IntegracaoDDA"));
+    Q_IntegracaoDDA->SetCachedUpdates(true);
+    Q_IntegracaoDDA->SetUpdateObject(Upd_IntegracaoDDA);
+    Q_IntegracaoDDA->AfterOpen = [this](TQuery& q) { Q_IntegracaoDDAAfterOpen(q); };
+    DS_IntegracaoDDA = new TDataSource(Q_IntegracaoDDA, this);
+    DS_IntegracaoDDA->setObjectName(QStringLiteral("DS_IntegracaoDDA"));
+}
+
+void TF_IntegracaoDDA::CriaPainelFiltro() {
+    Panel_Filtro = Painel(this, "Panel_Filtro");
+    auto* row = new QHBoxLayout(Panel_Filtro);
+    row->setContentsMargins(8, 6, 8, 4);
+    row->setSpacing(6);
+
+    lblEmpresa = new QLabel(Panel_Filtro);
+    lblEmpresa->setObjectName(QStringLiteral("lblEmpresa"));
+    Cmb_Empresa = new TDBLookupComboBox(Panel_Filtro);
+    Cmb_Empresa->setObjectName(QStringLiteral("Cmb_Empresa"));
+    Cmb_Empresa->SetListSource(Ds_Empresa);
+    Cmb_Empresa->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
+    Cmb_Empresa->SetListField(QStringLiteral("RAZAO_SOCIAL"));
+    Cmb_Empresa->setMinimumWidth(300);
+    lblEmpresa->setBuddy(Cmb_Empresa);
+
+    lblPeriodo = new QLabel(Panel_Filtro);
+    lblPeriodo->setObjectName(QStringLiteral("lblPeriodo"));
+    AdtInicialInstrucao = new TDBDateEdit(Panel_Filtro);
+    AdtInicialInstrucao->setObjectName(QStringLiteral("AdtInicialInstrucao"));
+    AdtFinalInstrucao = new TDBDateEdit(Panel_Filtro);
+    AdtFinalInstrucao->setObjectName(QStringLiteral("AdtFinalInstrucao"));
+    for (TDBDateEdit* e : {AdtInicialInstrucao, AdtFinalInstrucao}) {
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+        // a date that cannot be read keeps the focus in its edit
+        e->OnExit = [e](QObject*) { e->Date(); };
+    }
+    lblPeriodo->setBuddy(AdtInicialInstrucao);
+
+    lblLayoutTitulo = new QLabel(Panel_Filtro);
+    lblLayoutTitulo->setObjectName(QStringLiteral("lblLayoutTitulo"));
+    lbl_Layout = new TDBText(Panel_Filtro);
+    lbl_Layout->setObjectName(QStringLiteral("lbl_Layout"));
+    lbl_Layout->SetDataSource(DS_ParametrosDDA);
+    lbl_Layout->SetDataField(QStringLiteral("LAYOUT"));
+    QFont bold = lbl_Layout->font();
+    bold.setBold(true);
+    lbl_Layout->setFont(bold);
+    QPalette navy = lbl_Layout->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lbl_Layout->setPalette(navy);
+
+    b_SelecionarTodosEtqOV =
+        BotaoRapido(Panel_Filtro, "b_SelecionarTodosEtqOV", QStringLiteral("edit-select-all"));
+    b_DesmarcarTodosEtqOv =
+        BotaoRapido(Panel_Filtro, "b_DesmarcarTodosEtqOv", QStringLiteral("edit-select-none"));
+    b_InverterSelecaoEtqOV =
+        BotaoRapido(Panel_Filtro, "b_InverterSelecaoEtqOV", QStringLiteral("edit-select-invert"));
+    btnExportaExcel = BotaoRapido(Panel_Filtro, "btnExportaExcel", QStringLiteral("document-export"));
+
+    row->addWidget(lblEmpresa);
+    row->addWidget(Cmb_Empresa);
+    row->addSpacing(12);
+    row->addWidget(lblPeriodo);
+    row->addWidget(AdtInicialInstrucao);
+    row->addWidget(AdtFinalInstrucao);
+    row->addSpacing(12);
+    row->addWidget(lblLayoutTitulo);
+    row->addWidget(lbl_Layout);
+    row->addStretch(1);
+    row->addWidget(b_SelecionarTodosEtqOV, 0, Qt::AlignBottom);
+    row->addWidget(b_DesmarcarTodosEtqOv, 0, Qt::AlignBottom);
+    row->addWidget(b_InverterSelecaoEtqOV, 0, Qt::AlignBottom);
+    row->addWidget(btnExportaExcel, 0, Qt::AlignBottom);
+    FormLayout->addWidget(Panel_Filtro);
+}
+
+void TF_IntegracaoDDA::CriaGrid() {
+    cxGridDDA = new TBandedGrid(this);
+    cxGridDDA->setObjectName(QStringLiteral("cxGridDDA"));
+    cxGridDDA->SetDataSource(DS_IntegracaoDDA);
+    FormLayout->addWidget(cxGridDDA, 1);
+    cxGridDDA->View()->setContextMenuPolicy(Qt::NoContextMenu); // the form's pop-up menu
+
+    const int dda = cxGridDDA->AddBand(QString(), QColor(219, 219, 183));
+    const int titulo = cxGridDDA->AddBand(QString(), QColor(167, 243, 186));
+    const int nota = cxGridDDA->AddBand(QString(), QColor(255, 220, 185));
+    const int pagfor = cxGridDDA->AddBand(QString(), QColor(180, 217, 254));
+
+    struct Coluna {
+        int band;
+        const char* field;
+        int width;
+    };
+    const Coluna colunas[] = {
+        {dda, "CNPJ_FORNECEDOR", 115},
+        {dda, "NOME_FORNECEDOR", 200},
+        {dda, "CODIGO_BANCO_FORNECEDOR", 48},
+        {dda, "AGENCIA_FORNECEDOR", 60},
+        {dda, "CONTA_FORNECEDOR", 80},
+        {dda, "NUMERO_PAGAMENTO", 140},
+        {dda, "NOSSO_NUMERO", 100},
+        {dda, "SEU_NUMERO", 100},
+        {dda, "DATA_VENCIMENTO", 90},
+        {dda, "DATA_EMISSAO_DOC", 90},
+        {dda, "VALOR_DOC", 105},
+        {dda, "VALOR_DESCONTO", 80},
+        {dda, "VALOR_ACRESCIMO", 80},
+        {dda, "VALOR_PAGAMENTO", 95},
+        {dda, "MODALIDADE_PAGAMENTO", 170},
+        {dda, "DATA_EFETIVACAO_PAG", 100},
+        {dda, "MOEDA", 48},
+        {dda, "SITUACAO_AGENDAMENTO", 130},
+        {dda, "ID_IMPORTACAO_DDA_ITEM", 60},
+        {titulo, "ATUALIZADO", 28},
+        {titulo, "CHAVE_TIT", 80},
+        {titulo, "NUMERO_TIT", 90},
+        {titulo, "DATA_EMISSAO_TIT", 90},
+        {titulo, "DATA_VENCIMENTO_TIT", 90},
+        {titulo, "CODIGO_FORNECEDOR_TIT", 70},
+        {titulo, "RAZAO_FORNECEDOR_TIT", 200},
+        {titulo, "VALOR_TIT", 95},
+        {titulo, "VALOR_ABERTO_TIT", 95},
+        {nota, "CODIGO_MODELO_DOCUMENTO", 40},
+        {nota, "ESPECIE", 40},
+        {nota, "SERIE", 40},
+        {nota, "NOTA_ENTRADA", 70},
+        {nota, "VALOR_TOTAL_NOTA", 95},
+        {pagfor, "MODALIDADE_PAGAMENTO_TIT", 170},
+        {pagfor, "VALOR_MODALIDADE", 95},
+        {pagfor, "REMESSA", 60},
+        {pagfor, "DATA", 110},
+        {pagfor, "RETORNO", 75},
+        {pagfor, "DATA_PAGAMENTO", 90},
+    };
+    for (const Coluna& c : colunas) {
+        TColumn& col =
+            cxGridDDA->AddColumn(c.band, QString::fromLatin1(c.field), QStringLiteral(" "), c.width);
+        col.ReadOnly = true;
+    }
+    cxGridDDA->Columns(cxGridDDA->ColumnOfField(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"))).Visible = false;
+
+    TColumn& atualizado = cxGridDDA->Columns(cxGridDDA->ColumnOfField(QStringLiteral("ATUALIZADO")));
+    atualizado.Kind = ckCheckBox;
+    atualizado.ValueChecked = QStringLiteral("1");
+    atualizado.ValueUnchecked = QStringLiteral("0");
+    // ticking saves the item on the server, which the linking of items brings; until then the box
+    // only shows
+    atualizado.ReadOnly = true;
+
+    TColumn& chave = cxGridDDA->Columns(cxGridDDA->ColumnOfField(QStringLiteral("CHAVE_TIT")));
+    chave.Kind = ckButton;
+    // a typed key is checked and saved by the linking of items; until then the cell only shows
+    chave.ReadOnly = true;
+    chave.OnButtonClick = [this](TColumn& c) { cxGridCHAVE_TITPropertiesButtonClick(c); };
+    cxGridDDA->ApplyColumns();
+
+    for (const char* f : {"VALOR_ABERTO_TIT", "VALOR_ACRESCIMO", "VALOR_DESCONTO", "VALOR_DOC",
+                          "VALOR_MODALIDADE", "VALOR_PAGAMENTO", "VALOR_TIT", "VALOR_TOTAL_NOTA"})
+        cxGridDDA->AddFooterSum(QString::fromLatin1(f), FormatoValor);
+}
+
+void TF_IntegracaoDDA::retranslate() {
+    setWindowTitle(tr("Integração DDA") +
+                   (Q_ParametrosDDA && Q_ParametrosDDA->Active()
+                        ? QStringLiteral(" - ") +
+                              Q_ParametrosDDA->FieldByName(QStringLiteral("DESCRICAO_TIPO")).AsString()
+                        : QString()));
+    b_detalhe->setText(tr("&Título"));
+    b_detalhe->setToolTip(tr("Exibir Detalhes do Titulo a Pagar selecionado"));
+    b_imprime->setText(tr("&Importar"));
+    b_imprime->setToolTip(tr("Importar Arquivo DDA"));
+    btnVincular->setText(tr("&Vincular Títulos"));
+    btnVincular->setToolTip(tr("Vincula os Títulos Pendentes"));
+    Localizar1->setText(tr("&Localizar"));
+    Titulo1->setText(tr("&Título"));
+    Importar1->setText(tr("&Importar"));
+    lblEmpresa->setText(tr("Empresa"));
+    lblPeriodo->setText(tr("Período"));
+    lblLayoutTitulo->setText(tr("Layout"));
+    b_SelecionarTodosEtqOV->setToolTip(tr("Marcar todas"));
+    b_DesmarcarTodosEtqOv->setToolTip(tr("Desmarcar todas"));
+    b_InverterSelecaoEtqOV->setToolTip(tr("Inverter"));
+    btnExportaExcel->setToolTip(tr("Exportar"));
+
+    const QString bandas[] = {tr("Dados DDA"), tr("Dados Título a Pagar"), tr("Dados Nota Entrada"),
+                              tr("Dados PAGFOR")};
+    for (int i = 0; i < 4; ++i)
+        cxGridDDA->Band(i).Caption = bandas[i];
+    const std::pair<const char*, QString> titulos[] = {
+        {"CNPJ_FORNECEDOR", tr("CNPJ Fornecedor")},
+        {"NOME_FORNECEDOR", tr("Nome Fornecedor")},
+        {"CODIGO_BANCO_FORNECEDOR", tr("Banco")},
+        {"AGENCIA_FORNECEDOR", tr("Agência")},
+        {"CONTA_FORNECEDOR", tr("Conta")},
+        {"NUMERO_PAGAMENTO", tr("Número Pagamento")},
+        {"NOSSO_NUMERO", tr("Nosso Número")},
+        {"SEU_NUMERO", tr("Seu Número")},
+        {"DATA_VENCIMENTO", tr("Vencimento")},
+        {"DATA_EMISSAO_DOC", tr("Emissão")},
+        {"VALOR_DOC", tr("Valor Documento")},
+        {"VALOR_DESCONTO", tr("Desconto")},
+        {"VALOR_ACRESCIMO", tr("Acréscimo")},
+        {"VALOR_PAGAMENTO", tr("Valor Pagamento")},
+        {"MODALIDADE_PAGAMENTO", tr("Modalidade Pagamento")},
+        {"DATA_EFETIVACAO_PAG", tr("Data Efetivação")},
+        {"MOEDA", tr("Moeda")},
+        {"SITUACAO_AGENDAMENTO", tr("Situação Agendamento")},
+        {"ID_IMPORTACAO_DDA_ITEM", QStringLiteral("ID_IMPORTACAO_DDA_ITEM")},
+        {"ATUALIZADO", QStringLiteral(" ")},
+        {"CHAVE_TIT", tr("Chave")},
+        {"NUMERO_TIT", tr("Número")},
+        {"DATA_EMISSAO_TIT", tr("Emissão")},
+        {"DATA_VENCIMENTO_TIT", tr("Vencimento")},
+        {"CODIGO_FORNECEDOR_TIT", tr("Fornecedor")},
+        {"RAZAO_FORNECEDOR_TIT", tr("Razão Social")},
+        {"VALOR_TIT", tr("Valor")},
+        {"VALOR_ABERTO_TIT", tr("Valor Aberto")},
+        {"CODIGO_MODELO_DOCUMENTO", tr("Mod.")},
+        {"ESPECIE", tr("Esp.")},
+        {"SERIE", tr("Série")},
+        {"NOTA_ENTRADA", tr("Número")},
+        {"VALOR_TOTAL_NOTA", tr("Valor Total")},
+        {"MODALIDADE_PAGAMENTO_TIT", tr("Modalidade")},
+        {"VALOR_MODALIDADE", tr("Valor")},
+        {"REMESSA", tr("Remessa")},
+        {"DATA", tr("Data")},
+        {"RETORNO", tr("Retorno")},
+        {"DATA_PAGAMENTO", tr("Data Pagamento")},
+    };
+    for (const auto& [field, caption] : titulos) {
+        const int c = cxGridDDA->ColumnOfField(QString::fromLatin1(field));
+        if (c >= 0)
+            cxGridDDA->Columns(c).Title = caption;
+    }
+    cxGridDDA->RefreshCaptions();
+}
 
 void TF_IntegracaoDDA::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     TF_Consult_Form5::changeEvent(event);
+}
+
+void TF_IntegracaoDDA::FormShow() {
+    TF_Consult_Form5::FormShow();
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    Q_ParametrosDDA->Close();
+    Q_ParametrosDDA->Open();
+    retranslate(); // the caption names the parameters' bank
+    Cmb_Empresa->SetKeyValue(EmpresaAtual());
+    const QDate hoje = DataServidor().date();
+    AdtInicialInstrucao->SetDate(hoje.addDays(-1));
+    AdtFinalInstrucao->SetDate(hoje);
+    B_LocalizaClick();
+}
+
+int TF_IntegracaoDDA::EmpresaSelecionada() const {
+    if (!Q_Empresa->Active() || Q_Empresa->IsEmpty())
+        return 0;
+    return Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+}
+
+int TF_IntegracaoDDA::CodigoBanco() const {
+    const bool santander =
+        Q_ParametrosDDA->Active() && !Q_ParametrosDDA->IsEmpty() &&
+        Q_ParametrosDDA->FieldByName(QStringLiteral("TIPO_BANCO")).AsString() == QLatin1String("SA");
+    return santander ? 33 : 237;
+}
+
+void TF_IntegracaoDDA::B_LocalizaClick() {
+    TF_Consult_Form5::B_LocalizaClick();
+    const QDate inicial = AdtInicialInstrucao->Date();
+    const QDate final_ = AdtFinalInstrucao->Date();
+    Q_IntegracaoDDA->Close();
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(EmpresaSelecionada());
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("DATA_INICIAL")).SetAsDate(inicial);
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDate(final_);
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(CodigoBanco());
+    const QString layout = Q_ParametrosDDA->Active() && !Q_ParametrosDDA->IsEmpty()
+                               ? Q_ParametrosDDA->FieldByName(QStringLiteral("LAYOUT")).AsString()
+                               : QString();
+    Q_IntegracaoDDA->ParamByName(QStringLiteral("layout")).SetAsString(layout);
+    AtualizaBotoes(); // disabled while the list is closed, also when opening fails
+    Q_IntegracaoDDA->Open();
+    AtualizaBotoes();
+}
+
+void TF_IntegracaoDDA::AtualizaBotoes() {
+    const bool linhas = Q_IntegracaoDDA->Active() && !Q_IntegracaoDDA->IsEmpty();
+    b_detalhe->setEnabled(linhas);
+    btnVincular->setEnabled(linhas);
+    Titulo1->setEnabled(linhas);
+}
+
+void TF_IntegracaoDDA::Q_IntegracaoDDAAfterOpen(TQuery& q) {
+    for (const char* f : {"VALOR_DOC", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_PAGAMENTO", "VALOR_TIT",
+                          "VALOR_ABERTO_TIT", "VALOR_TOTAL_NOTA", "VALOR_MODALIDADE"})
+        q.FieldByName(QString::fromLatin1(f)).SetDisplayFormat(FormatoValor);
+}
+
+void TF_IntegracaoDDA::btnExportaExcelClick() {
+    if (Q_IntegracaoDDA->Active() && !Q_IntegracaoDDA->IsEmpty())
+        ExportaGridExcel(*cxGridDDA);
+}
+
+void TF_IntegracaoDDA::b_detalheClick() {
+    if (Q_IntegracaoDDA->FieldByName(QStringLiteral("CHAVE_TIT")).AsFloat() <= 0) {
+        MessageDlg(QStringLiteral("Título não identificado! Por favor, verifique!"), mtError, mbOK);
+        Abort();
+    }
+}
+
+void TF_IntegracaoDDA::b_imprimeClick() {
+    const bool parametros = Q_ParametrosDDA->Active() && !Q_ParametrosDDA->IsEmpty();
+    kerva::DdaImport importacao(
+        Q_IntegracaoDDA->Database(), EmpresaSelecionada(),
+        parametros ? Q_ParametrosDDA->FieldByName(QStringLiteral("TIPO_BANCO")).AsString() : QString(),
+        parametros ? Q_ParametrosDDA->FieldByName(QStringLiteral("LAYOUT")).AsString() : QString());
+    kerva::DdaImport::Hooks hooks;
+    hooks.descartaAlteracoesPendentes = [this] {
+        if (Q_IntegracaoDDA->Active())
+            Q_IntegracaoDDA->CommitUpdates();
+    };
+    hooks.aplicaAlteracoesLista = [this] {
+        if (Q_IntegracaoDDA->Active())
+            Q_IntegracaoDDA->ApplyUpdates();
+    };
+    hooks.atualizaLista = [this] { B_LocalizaClick(); };
+    importacao.setHooks(hooks);
+    kerva::DdaImportProgress progresso(this);
+    importacao.setProgress(&progresso);
+    importacao.run();
+}
+
+void TF_IntegracaoDDA::btnVincularClick() {}
+
+void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick(TColumn&) {}
+
+void TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick() {
+    AlteraSelecao(Selecao::Marcar);
+}
+
+void TF_IntegracaoDDA::b_DesmarcarTodosEtqOvClick() {
+    AlteraSelecao(Selecao::Desmarcar);
+}
+
+void TF_IntegracaoDDA::b_InverterSelecaoEtqOVClick() {
+    AlteraSelecao(Selecao::Inverter);
+}
+
+void TF_IntegracaoDDA::AlteraSelecao(Selecao modo) {
+    if (!Q_IntegracaoDDA->Active() || cxGridDDA->DisplayedRowCount() == 0)
+        return;
+    if (cxGridDDA->DisplayedRowCount() > LimiteSelecao) {
+        const QString acao = modo == Selecao::Marcar      ? QStringLiteral("Marcar Todos")
+                             : modo == Selecao::Desmarcar ? QStringLiteral("Desmarcar Todos")
+                                                          : QStringLiteral("Inverter Seleção");
+        MessageDlg(
+            QStringLiteral("Só é permitido %1 se tiver listado até 1000 registros. Por favor, verifique os "
+                           "filtros! ")
+                .arg(acao),
+            mtError, mbOK);
+        return;
+    }
+    cxGridDDA->ExpandAll();
+    // the displayed order is taken first: every post may refresh the list
+    QVariantList itens;
+    for (int i = 0; i < cxGridDDA->DisplayedRowCount(); ++i)
+        itens << cxGridDDA->DisplayedValue(i, QStringLiteral("ID_IMPORTACAO_DDA_ITEM"));
+    QVariant anterior;
+    for (const QVariant& item : itens) {
+        // an item shown on consecutive rows (two payment modalities) is flipped once
+        if (modo == Selecao::Inverter && !anterior.isNull() && item.toDouble() == anterior.toDouble())
+            continue;
+        if (!Q_IntegracaoDDA->Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item))
+            continue;
+        Q_IntegracaoDDA->Edit();
+        TField& atualizado = Q_IntegracaoDDA->FieldByName(QStringLiteral("ATUALIZADO"));
+        int valor = modo == Selecao::Marcar ? 1 : 0;
+        if (modo == Selecao::Inverter)
+            valor = atualizado.AsInteger() == 1 ? 0 : 1;
+        atualizado.SetAsInteger(valor);
+        Q_IntegracaoDDA->Post();
+        anterior = item;
+    }
 }

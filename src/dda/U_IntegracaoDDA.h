@@ -2,16 +2,103 @@
 
 #include "framework/C_Consult_Form5.h"
 
-// The DDA screen: the imported DDA items of a company and period beside their payable titles.
+class QAction;
+class QFrame;
+class QLabel;
+class QToolButton;
+class TBandedGrid;
+class TColumn;
+class TDataSource;
+class TDBDateEdit;
+class TDBLookupComboBox;
+class TDBText;
+class TQuery;
+class TUpdateSQL;
+
+// The DDA screen: the imported DDA items of a company and a period of file dates beside their
+// payable titles, entry notes and electronic payments, with import, linking, the linked title
+// and export to Excel. It works with the bank and layout of the installation's DDA parameters.
+//
+// Components (objectName = member name): the queries Q_ParametrosDDA, Q_Empresa,
+// Q_IntegracaoDDA (cached updates through Upd_IntegracaoDDA) with their data sources
+// DS_ParametrosDDA, Ds_Empresa, DS_IntegracaoDDA; the filter panel Panel_Filtro with Cmb_Empresa,
+// AdtInicialInstrucao, AdtFinalInstrucao and lbl_Layout; the speed buttons
+// b_SelecionarTodosEtqOV, b_DesmarcarTodosEtqOv, b_InverterSelecaoEtqOV, btnExportaExcel; the
+// list cxGridDDA; the tool button btnVincular; the pop-up items Localizar1, Titulo1, Importar1.
 class TF_IntegracaoDDA : public TF_Consult_Form5 {
     Q_OBJECT
 public:
     explicit TF_IntegracaoDDA(QWidget* parent = nullptr);
+    ~TF_IntegracaoDDA() override;
+
+    void FormShow() override;
+    // Lists the items of the selected company, period and the parameters' bank.
+    void B_LocalizaClick() override;
+    // "&Título": opens the row's linked title.
+    virtual void b_detalheClick();
+    // "&Importar": imports a DDA return file and lists it.
+    virtual void b_imprimeClick();
+    // "&Vincular Títulos": links the pending items in bulk.
+    virtual void btnVincularClick();
+    // The button of the "Chave" cell (also F3): chooses the row's title.
+    virtual void cxGridCHAVE_TITPropertiesButtonClick(TColumn& column);
+    void Q_IntegracaoDDAAfterOpen(TQuery& query);
+
+    // The selection buttons: tick, untick or flip ATUALIZADO of every displayed row.
+    void b_SelecionarTodosEtqOVClick();
+    void b_DesmarcarTodosEtqOvClick();
+    void b_InverterSelecaoEtqOVClick();
+    void btnExportaExcelClick();
+
+    // The company chosen in Cmb_Empresa (the current row of Q_Empresa); 0 for every company.
+    int EmpresaSelecionada() const;
+    // Bank of the DDA parameters: 33 for Santander ('SA'), else 237.
+    int CodigoBanco() const;
+
+    // File of the item last ticked, and occurrence row of the item being saved.
+    double v_id_importacao_DDA = 0;
+    double v_id_Historico_Ocorrencia = 0;
+
+    // Limit of rows for the selection buttons.
+    static constexpr int LimiteSelecao = 1000;
 
 protected:
     void changeEvent(QEvent* event) override;
 
+    TQuery* Q_ParametrosDDA = nullptr;
+    TQuery* Q_Empresa = nullptr;
+    TQuery* Q_IntegracaoDDA = nullptr;
+    TDataSource* DS_ParametrosDDA = nullptr;
+    TDataSource* Ds_Empresa = nullptr;
+    TDataSource* DS_IntegracaoDDA = nullptr;
+    TUpdateSQL* Upd_IntegracaoDDA = nullptr;
+
+    QToolButton* btnVincular = nullptr;
+    QAction* Localizar1 = nullptr;
+    QAction* Titulo1 = nullptr;
+    QAction* Importar1 = nullptr;
+
+    QFrame* Panel_Filtro = nullptr;
+    QLabel* lblEmpresa = nullptr;
+    QLabel* lblPeriodo = nullptr;
+    QLabel* lblLayoutTitulo = nullptr;
+    TDBLookupComboBox* Cmb_Empresa = nullptr;
+    TDBDateEdit* AdtInicialInstrucao = nullptr;
+    TDBDateEdit* AdtFinalInstrucao = nullptr;
+    TDBText* lbl_Layout = nullptr;
+    QToolButton* b_SelecionarTodosEtqOV = nullptr;
+    QToolButton* b_DesmarcarTodosEtqOv = nullptr;
+    QToolButton* b_InverterSelecaoEtqOV = nullptr;
+    QToolButton* btnExportaExcel = nullptr;
+    TBandedGrid* cxGridDDA = nullptr;
+
 private:
+    enum class Selecao { Marcar, Desmarcar, Inverter };
+    void AlteraSelecao(Selecao modo);
+    void CriaQueries();
+    void CriaPainelFiltro();
+    void CriaGrid();
+    void AtualizaBotoes();
     void retranslate();
 };
 

@@ -19,8 +19,8 @@ QString EscolheArquivoExportacao() {
     const QString nome = DialogService::instance().saveFile(options);
     if (nome.isEmpty())
         return {};
-    if (QFileInfo::exists(nome) &&
-        MessageDlg(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"), mtConfirmation, mbYesNo) != mrYes)
+    if (QFileInfo::exists(nome) && MessageDlg(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"),
+                                              mtConfirmation, mbYesNo) != mrYes)
         return {};
     return nome;
 }
@@ -32,7 +32,8 @@ QString formatoSecao(const QString& secao) {
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < secao.size(); ++i) {
         const QChar c = secao.at(i);
-        if (c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
+        if (c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') ||
+            c == QLatin1Char('.')) {
             if (first < 0)
                 first = i;
             last = i;
@@ -91,7 +92,8 @@ kerva::ExcelSheet PlanilhaDoGrid(const TBandedGrid& grid) {
         const TFieldType t = f->DataType();
         if (kerva::data::isNumeric(t)) {
             ec.kind = ExcelCellKind::Number;
-            ec.numberFormat = FormatoExcel(!col.DisplayFormat.isEmpty() ? col.DisplayFormat : f->DisplayFormat());
+            ec.numberFormat =
+                FormatoExcel(!col.DisplayFormat.isEmpty() ? col.DisplayFormat : f->DisplayFormat());
         } else if (t == ftDate) {
             ec.kind = ExcelCellKind::Date;
             ec.numberFormat = QStringLiteral("dd/mm/yyyy");
