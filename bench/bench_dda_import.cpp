@@ -5,8 +5,10 @@
 #include "TestDb.h"
 
 #include "dda/DdaImport.h"
+#include "dda/DdaMatching.h"
 #include "framework/Database.h"
 #include "framework/DialogService.h"
+#include "framework/Query.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -110,8 +112,69 @@ struct Medida {
     int itens = 0;
     double msImport = 0;
     double msInsert = 0;
+    double msInsertCamada = 0;
+    double msPreVinculo = 0;
     int vinculados = 0;
 };
+
+// The same INSERT as insercoesPreparadas through the data layer (TQuery, parameters by name),
+// and the import's pre-match statement alone: where the import's time per boleto goes.
+double insercoesCamada(TDatabase& db, int n, qint64 idArquivo) {
+    TTransaction transacao(db);
+    TQuery q;
+    q.SetDatabase(&db);
+    q.SQL.Add(
+        "INSERT INTO kerva_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+        "sequencial_titulo_pagar, codigo_fornecedor, tipo_inscricao_fornecedor, cnpj_fornecedor, "
+        "nome_fornecedor, codigo_banco_fornecedor, agencia_fornecedor, numero_conta_fornecedor, "
+        "numero_pagamento, data_vencimento, data_emissao_doc, valor_doc, valor_pagamento, valor_desconto, "
+        "valor_acrescimo, modalidade_pagamento, tipo_conta) VALUES (nextval('kerva_fin.sq_importacao_dda_"
+        "item'), :A, :B, :C, :D, :E, :F, :G, :H, :I, :J, :K, :L, :M, :N, :O, :P, :Q, :R)");
+    const QDate hoje = QDate::currentDate();
+    QElapsedTimer t;
+    t.start();
+    for (int k = 0; k < n; ++k) {
+        const int i = (k * 7919) % Fornecedores;
+        const int j = k % TitulosPorFornecedor;
+        q.ParamByName("A").SetAsLargeInt(idArquivo);
+        if (k % 2 == 0)
+            q.ParamByName("B").SetAsLargeInt(1000000 + i * TitulosPorFornecedor + j);
+        else
+            q.ParamByName("B").Clear();
+        q.ParamByName("C").SetAsInteger(100000 + i);
+        q.ParamByName("D").SetAsInteger(2);
+        q.ParamByName("E").SetAsString(QString::number(50000000 + i) + "000100");
+        q.ParamByName("F").SetAsString(QStringLiteral("FORNECEDOR %1").arg(i));
+        q.ParamByName("G").SetAsInteger(237);
+        q.ParamByName("H").SetAsString(QStringLiteral("01234"));
+        q.ParamByName("I").SetAsInteger(98000 + k);
+        q.ParamByName("J").SetAsString(QString::number(k).rightJustified(16, '0'));
+        q.ParamByName("K").SetAsDate(vencimentoTitulo(hoje, i, j));
+        q.ParamByName("L").SetAsDate(hoje.addDays(-20));
+        q.ParamByName("M").SetAsFloat(double(centavosTitulo(i, j)) / 100.0);
+        q.ParamByName("N").SetAsFloat(double(centavosTitulo(i, j)) / 100.0);
+        q.ParamByName("O").SetAsFloat(0.0);
+        q.ParamByName("P").SetAsFloat(0.0);
+        q.ParamByName("Q").SetAsString(QStringLiteral("30"));
+        q.ParamByName("R").SetAsInteger(1);
+        q.ExecSQL();
+    }
+    return double(t.nsecsElapsed()) / 1e6; // rolled back by the transaction object
+}
+
+double preVinculos(TDatabase& db, int n) {
+    kerva::DdaMatching m(db);
+    const QDate hoje = QDate::currentDate();
+    QElapsedTimer t;
+    t.start();
+    for (int k = 0; k < n; ++k) {
+        const int i = (k * 7919) % Fornecedores;
+        const int j = k % TitulosPorFornecedor;
+        m.preVincula(QString::number(50000000 + i), double(centavosTitulo(i, j)) / 100.0,
+                     vencimentoTitulo(hoje, i, j), 1);
+    }
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 // n single-row INSERTs of one prepared statement, in one transaction that is rolled back.
 double insercoesPreparadas(QSqlDatabase db, int n, qint64 idArquivo) {
@@ -177,6 +240,8 @@ Medida mede(kt::TestDatabase& tdb, TDatabase& db, const QString& pasta, int n, i
     if (r.itensGravados != n)
         qFatal("stored %d of %d items", r.itensGravados, n);
     m.msInsert = insercoesPreparadas(tdb.db(), n, r.idImportacaoDda);
+    m.msInsertCamada = insercoesCamada(db, n, r.idImportacaoDda);
+    m.msPreVinculo = preVinculos(db, n);
     return m;
 }
 
@@ -206,6 +271,10 @@ int main(int argc, char** argv) {
                     "(%5.1f us/item), ratio %.2f (target <= 4)\n",
                     m.itens, m.msImport, 1000.0 * m.msImport / m.itens, m.vinculados, m.msInsert,
                     1000.0 * m.msInsert / m.itens, m.msImport / m.msInsert);
+        std::printf(
+            "        where it goes: the same INSERT through TQuery %5.1f us/item, the pre-match statement "
+            "through TQuery %5.1f us/item\n",
+            1000.0 * m.msInsertCamada / m.itens, 1000.0 * m.msPreVinculo / m.itens);
     }
     std::printf("growth: %d items take %.2fx the time of %d (target <= %.1f)\n", grande,
                 b.msImport / a.msImport, pequeno, 1.1 * grande / pequeno);
