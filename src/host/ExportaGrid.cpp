@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -41,7 +42,10 @@ QString formatoSecao(const QString& secao) {
     }
     auto literal = [](QString text) {
         text.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
-        return text.isEmpty() ? QString() : QLatin1Char('"') + text + QLatin1Char('"');
+        // signs and brackets stand as they are in an Excel format; other text goes in quotes
+        if (text.isEmpty() || QRegularExpression(QStringLiteral("^[-+() ]+$")).match(text).hasMatch())
+            return text;
+        return QLatin1Char('"') + text + QLatin1Char('"');
     };
     if (first < 0)
         return literal(secao);
