@@ -76,9 +76,10 @@ bool TGridProxy::lessThan(const QModelIndex& left, const QModelIndex& right) con
         return a.toDateTime() < b.toDateTime();
     if (t == ftBoolean)
         return a.toBool() < b.toBool();
+    // texts in the reader's order: "Álamo" beside "alamo", not after "zebra"
     const QString sa = a.toString();
     const QString sb = b.toString();
-    const int r = sa.compare(sb, Qt::CaseInsensitive);
+    const int r = GridFoldText(sa).compare(GridFoldText(sb));
     return r != 0 ? r < 0 : sa < sb;
 }
 
