@@ -1,0 +1,110 @@
+// Cost of bulk linking on the DDA list: a list of 20,000 items of which 500, then 2,000, are
+// pending and each has one matching open title; the time of "Vincular Títulos" from the
+// confirmation to the refreshed list. The second figure should stay within 4.5 times the first.
+// Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_linking
+#include "TestDb.h"
+
+#include "dda/DdaVinculo.h"
+#include "framework/DialogService.h"
+#include "framework/Query.h"
+#include "framework/UpdateSQL.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Itens = 20000;
+constexpr int Fornecedores = 200;
+
+void carrega(kt::TestDatabase& tdb, int pendentes) {
+    const int passo = Itens / pendentes;
+    tdb.exec(QStringLiteral("INSERT INTO kerva_mat.fornecedor (codigo_fornecedor, razao_social, cgc) "
+                            "SELECT 100000 + i, 'FORNECEDOR ' || i, CAST(60000000 + i AS text) || '000101' "
+                            "FROM generate_series(0, %1) i")
+                 .arg(Fornecedores - 1));
+    // one title per pending item (its value is the item's), and one title every other item points to
+    tdb.exec(
+        QStringLiteral("INSERT INTO kerva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                       "codigo_empresa_local, numero_titulo, codigo_fornecedor, data_emissao, "
+                       "data_vencimento_original, data_vencimento, valor) "
+                       "SELECT 2000000 + k, 1, 1, 'B-' || k, 100000 + k % %2, DATE '2030-01-01', "
+                       "DATE '2030-03-01', DATE '2030-03-01', 1000 + k FROM generate_series(0, %1) k "
+                       "UNION ALL SELECT 1999999, 1, 1, 'B-0', 100000, DATE '2030-01-01', DATE '2030-03-01', "
+                       "DATE '2030-03-01', 1")
+            .arg(pendentes - 1)
+            .arg(Fornecedores));
+    tdb.exec("INSERT INTO kerva_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, "
+             "codigo_comunicacao, numero_retorno_banco, data_arquivo) VALUES (950, 1, 237, 1, 950, DATE "
+             "'2030-01-20')");
+    tdb.exec(
+        QStringLiteral(
+            "INSERT INTO kerva_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+            "sequencial_titulo_pagar, tipo_inscricao_fornecedor, codigo_fornecedor, cnpj_fornecedor, "
+            "nome_fornecedor, codigo_banco_fornecedor, data_vencimento, valor_doc, valor_pagamento, "
+            "modalidade_pagamento, atualizado) "
+            "SELECT 5000000 + n, 950, CASE WHEN n % %1 = 0 THEN NULL ELSE 1999999 END, 2, "
+            "100000 + (n / %1) % %2, CAST(60000000 + (n / %1) % %2 AS text) || '000101', 'FORNECEDOR', 237, "
+            "DATE '2030-03-01', CASE WHEN n % %1 = 0 THEN 1000 + n / %1 ELSE 1 END, 1, '30', 0 "
+            "FROM generate_series(0, %3) n")
+            .arg(passo)
+            .arg(Fornecedores)
+            .arg(Itens - 1));
+    tdb.exec("ANALYZE");
+}
+
+double mede(int pendentes) {
+    kt::TestDatabase tdb;
+    carrega(tdb, pendentes);
+    TQuery lista;
+    lista.SQL.SetText(SqlIntegracaoDDA());
+    lista.SetCachedUpdates(true);
+    TUpdateSQL upd;
+    TVinculoDDA::ConfiguraAtualizacao(upd);
+    lista.SetUpdateObject(&upd);
+    lista.ParamByName("CODIGO_EMPRESA").SetAsInteger(1);
+    lista.ParamByName("DATA_INICIAL").SetAsDate(QDate(2030, 1, 20));
+    lista.ParamByName("DATA_FINAL").SetAsDate(QDate(2030, 1, 20));
+    lista.ParamByName("CODIGO_BANCO").SetAsInteger(237);
+    lista.ParamByName("LAYOUT").SetAsString("CNAB500");
+    TQuery parametros;
+    parametros.SQL.SetText(SqlParametrosDDA());
+    parametros.Open();
+    TVinculoDDA vinculo(lista, parametros);
+    vinculo.LigaEventos();
+    vinculo.EmpresaSelecionada = [] { return 1.0; };
+    lista.Open();
+    if (lista.RecordCount() != Itens)
+        qFatal("list holds %d items", lista.RecordCount());
+
+    ScriptedDialogService dlg;
+    dlg.answer(mrYes).answer(mrOk);
+    QElapsedTimer t;
+    t.start();
+    vinculo.VincularTitulos();
+    const double s = t.elapsed() / 1000.0;
+    const int ligados =
+        tdb.scalar(
+               "SELECT count(*) FROM kerva_fin.importacao_dda_item WHERE sequencial_titulo_pagar >= 2000000")
+            .toInt();
+    if (ligados != pendentes || dlg.messages().value(1) != QStringLiteral("Títulos Vinculados com Sucesso!"))
+        qFatal("linked %d of %d", ligados, pendentes);
+    std::printf("%5d pending of %d items: %.2f s (%.2f ms per link)\n", pendentes, Itens, s,
+                s * 1000.0 / pendentes);
+    std::fflush(stdout);
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const double pequeno = mede(500);
+    const double grande = mede(2000);
+    std::printf("ratio 2,000 / 500: %.2f (limit 4.5)\n", grande / pequeno);
+    return grande / pequeno <= 4.5 ? 0 : 1;
+}
