@@ -48,6 +48,88 @@
     </message>
 </context>
 <context>
+    <name>TF_DetailGridBase</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -67,6 +149,37 @@
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>TF_FrameForm</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
@@ -81,27 +194,27 @@
     </message>
     <message>
         <source>&amp;Vincular Títulos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Link Titles</translation>
     </message>
     <message>
         <source>Vincula os Títulos Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Links the pending titles</translation>
     </message>
     <message>
         <source>&amp;Título</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Title</translation>
     </message>
     <message>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Show details of the selected payable title</translation>
     </message>
     <message>
         <source>&amp;Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import</translation>
     </message>
     <message>
         <source>Importar Arquivo DDA</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DDA file</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
@@ -113,115 +226,115 @@
     </message>
     <message>
         <source>Período</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Marcar todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Check all</translation>
     </message>
     <message>
         <source>Desmarcar todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Uncheck all</translation>
     </message>
     <message>
         <source>Inverter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <source>Exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Dados DDA</source>
-        <translation type="unfinished"></translation>
+        <translation>DDA Data</translation>
     </message>
     <message>
         <source>Dados Título a Pagar</source>
-        <translation type="unfinished"></translation>
+        <translation>Payable Title Data</translation>
     </message>
     <message>
         <source>Dados Nota Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry Note Data</translation>
     </message>
     <message>
         <source>Dados PAGFOR</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGFOR Data</translation>
     </message>
     <message>
         <source>CNPJ Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier CNPJ</translation>
     </message>
     <message>
         <source>Nome Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier Name</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Agência</source>
-        <translation type="unfinished"></translation>
+        <translation>Branch</translation>
     </message>
     <message>
         <source>Conta</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Número Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Number</translation>
     </message>
     <message>
         <source>Nosso Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Our Number</translation>
     </message>
     <message>
         <source>Seu Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Your Number</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Due Date</translation>
     </message>
     <message>
         <source>Emissão</source>
-        <translation type="unfinished"></translation>
+        <translation>Issue Date</translation>
     </message>
     <message>
         <source>Valor Documento</source>
-        <translation type="unfinished"></translation>
+        <translation>Document Value</translation>
     </message>
     <message>
         <source>Desconto</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount</translation>
     </message>
     <message>
         <source>Acréscimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge</translation>
     </message>
     <message>
         <source>Valor Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Value</translation>
     </message>
     <message>
         <source>Modalidade Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Method</translation>
     </message>
     <message>
         <source>Data Efetivação</source>
-        <translation type="unfinished"></translation>
+        <translation>Effective Date</translation>
     </message>
     <message>
         <source>Moeda</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <source>Situação Agendamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedule Status</translation>
     </message>
     <message>
         <source>Chave</source>
@@ -229,47 +342,47 @@
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Valor Aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Value</translation>
     </message>
     <message>
         <source>Mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod.</translation>
     </message>
     <message>
         <source>Esp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Série</source>
-        <translation type="unfinished"></translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>Valor Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Value</translation>
     </message>
     <message>
         <source>Modalidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>Remessa</source>
-        <translation type="unfinished"></translation>
+        <translation>Remittance</translation>
     </message>
     <message>
         <source>Data</source>
@@ -277,11 +390,11 @@
     </message>
     <message>
         <source>Retorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Data Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Date</translation>
     </message>
 </context>
 <context>
@@ -501,11 +614,11 @@
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Valor Aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Value</translation>
     </message>
     <message>
         <source>Razão Social Fornecedor</source>

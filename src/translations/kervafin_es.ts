@@ -48,6 +48,88 @@
     </message>
 </context>
 <context>
+    <name>TF_DetailGridBase</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -67,6 +149,37 @@
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>TF_FrameForm</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
@@ -81,27 +194,27 @@
     </message>
     <message>
         <source>&amp;Vincular Títulos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vincular Títulos</translation>
     </message>
     <message>
         <source>Vincula os Títulos Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincula los títulos pendientes</translation>
     </message>
     <message>
         <source>&amp;Título</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título</translation>
     </message>
     <message>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles del título a pagar seleccionado</translation>
     </message>
     <message>
         <source>&amp;Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Importar Arquivo DDA</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo DDA</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
@@ -113,115 +226,115 @@
     </message>
     <message>
         <source>Período</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>Marcar todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todas</translation>
     </message>
     <message>
         <source>Desmarcar todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todas</translation>
     </message>
     <message>
         <source>Inverter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Dados DDA</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos DDA</translation>
     </message>
     <message>
         <source>Dados Título a Pagar</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos Título a Pagar</translation>
     </message>
     <message>
         <source>Dados Nota Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos Nota de Entrada</translation>
     </message>
     <message>
         <source>Dados PAGFOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos PAGFOR</translation>
     </message>
     <message>
         <source>CNPJ Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ Proveedor</translation>
     </message>
     <message>
         <source>Nome Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Proveedor</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Agência</source>
-        <translation type="unfinished"></translation>
+        <translation>Agencia</translation>
     </message>
     <message>
         <source>Conta</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Número Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Número Pago</translation>
     </message>
     <message>
         <source>Nosso Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuestro Número</translation>
     </message>
     <message>
         <source>Seu Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Número</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Emissão</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisión</translation>
     </message>
     <message>
         <source>Valor Documento</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Documento</translation>
     </message>
     <message>
         <source>Desconto</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuento</translation>
     </message>
     <message>
         <source>Acréscimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargo</translation>
     </message>
     <message>
         <source>Valor Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Pago</translation>
     </message>
     <message>
         <source>Modalidade Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalidad Pago</translation>
     </message>
     <message>
         <source>Data Efetivação</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Efectivación</translation>
     </message>
     <message>
         <source>Moeda</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Situação Agendamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Situación Agendamiento</translation>
     </message>
     <message>
         <source>Chave</source>
@@ -229,47 +342,47 @@
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón Social</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valor Aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Abierto</translation>
     </message>
     <message>
         <source>Mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod.</translation>
     </message>
     <message>
         <source>Esp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp.</translation>
     </message>
     <message>
         <source>Série</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Valor Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Total</translation>
     </message>
     <message>
         <source>Modalidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalidad</translation>
     </message>
     <message>
         <source>Remessa</source>
-        <translation type="unfinished"></translation>
+        <translation>Remesa</translation>
     </message>
     <message>
         <source>Data</source>
@@ -277,11 +390,11 @@
     </message>
     <message>
         <source>Retorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno</translation>
     </message>
     <message>
         <source>Data Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Pago</translation>
     </message>
 </context>
 <context>
@@ -501,11 +614,11 @@
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valor Aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Abierto</translation>
     </message>
     <message>
         <source>Razão Social Fornecedor</source>
