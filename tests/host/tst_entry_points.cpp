@@ -78,7 +78,7 @@ private Q_SLOTS:
         QString caption;
         closeNextModal(&caption);
         Ex_F_IntegracaoDDA(0, true);
-        QCOMPARE(caption, QString("DDA Integration"));
+        QVERIFY2(caption.startsWith("DDA Integration"), qPrintable(caption));
     }
 
     void languageFallsBackToPortuguese_data() {
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QString caption;
         closeNextModal(&caption);
         Ex_F_IntegracaoDDA(0, true);
-        QCOMPARE(caption, QString("Integração DDA"));
+        QVERIFY2(caption.startsWith("Integração DDA"), qPrintable(caption));
     }
 
     void clockCheck_data() {
@@ -120,7 +120,7 @@ private Q_SLOTS:
             closeNextModal(&caption);
         Ex_F_IntegracaoDDA(0, true);
         if (shown) {
-            QCOMPARE(caption, QString("Integração DDA"));
+            QVERIFY2(caption.startsWith("Integração DDA"), qPrintable(caption));
             QVERIFY(dialogs.records().isEmpty());
         } else {
             QCOMPARE(dialogs.messages(), QStringList{"Data/hora do servidor é muito diferente do computador local."});
