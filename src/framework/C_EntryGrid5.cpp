@@ -58,6 +58,8 @@ void OrdenaPorColuna(TDBGrid& grid, const TColumn& coluna, bool marcaWhere) {
     QString campo = coluna.FieldName;
     if (TField* f = d->FindField(campo))
         campo = f->FieldName();
+    // fields are kept in upper case; the server's unquoted names are lower case
+    campo = campo.toLower();
     campo.replace(QLatin1Char('"'), QStringLiteral("\"\""));
 
     QStringList linhas = d->SQL.Lines();

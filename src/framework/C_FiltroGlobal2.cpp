@@ -176,7 +176,14 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     resize(620, 360);
 }
 
-TF_FiltroGlobal2::~TF_FiltroGlobal2() = default;
+TF_FiltroGlobal2::~TF_FiltroGlobal2() {
+    // the queries go with the children and still tell their data source
+    disconnect(DS_Criterio, nullptr, this, nullptr);
+    m_atualizando = true;
+    for (Painel* p : m_paineis)
+        delete p;
+    m_paineis.clear();
+}
 
 QStringList TF_FiltroGlobal2::Operadores() {
     return {QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),      QStringLiteral("DIFERENTE"),
@@ -381,8 +388,9 @@ std::optional<QString> TF_FiltroGlobal2::Condicao(const TQuery& MTable, const QS
     TField* field = MTable.FindField(campo);
     if (!field)
         return std::nullopt;
-    // the name as the query returns it, never the typed text
-    QString nome = field->FieldName();
+    // the query's own field, never the typed text; the data layer keeps field names in upper
+    // case, the server's unquoted names are lower case
+    QString nome = field->FieldName().toLower();
     nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     const QString coluna = QLatin1Char('"') + nome + QLatin1Char('"');
     const TFieldType tipo = field->DataType();
