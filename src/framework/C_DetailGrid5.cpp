@@ -29,5 +29,5 @@ void TF_DetailGrid5::ExcluiRegistro(TQuery& query, bool Pergunta, int Retorno) {
 }
 
 void TF_DetailGrid5::CliqueTitulo(TDBGrid& grid, TColumn& column) {
-    OrdenaPorColuna(grid, column, false);
+    OrdenaPorColuna(&grid, column, false);
 }

@@ -50,12 +50,18 @@ QString TextoIdioma(const QString& portugues, const QString& espanhol, const QSt
     }
 }
 
-void OrdenaPorColuna(TDBGrid& grid, const TColumn& coluna, bool marcaWhere) {
+void OrdenaPorColuna(TDBGrid* grid, const TColumn& coluna, bool marcaWhere) {
+    TQuery* d = coluna.Field() ? &coluna.Field()->DataSet() : nullptr;
+    if (!d && grid && grid->DataSource())
+        d = grid->DataSource()->DataSet();
+    if (d)
+        OrdenaPorColuna(*d, coluna.FieldName, marcaWhere);
+}
+
+void OrdenaPorColuna(TQuery& consulta, const QString& nomeCampo, bool marcaWhere) {
     TBusyCursor espera;
-    TQuery* d = grid.DataSource() ? grid.DataSource()->DataSet() : nullptr;
-    if (!d)
-        return;
-    QString campo = coluna.FieldName;
+    TQuery* d = &consulta;
+    QString campo = nomeCampo;
     if (TField* f = d->FindField(campo))
         campo = f->FieldName();
     // fields are kept in upper case; the server's unquoted names are lower case
@@ -240,8 +246,7 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
 }
 
 void TF_EntryGrid5::CliqueTitulo(TColumn& column) {
-    if (Grid)
-        OrdenaPorColuna(*Grid, column);
+    OrdenaPorColuna(Grid, column);
 }
 
 TF_FiltroGlobal2* TF_EntryGrid5::FiltroAberto() const {

@@ -36,7 +36,9 @@ QString TextoIdioma(const QString& portugues, const QString& espanhol, const QSt
 // "/* Clausula WHERE */" marker line is added first when the statement has none, and the query
 // is reopened. The field name is the query's own, double-quoted. The detail forms sort their
 // child grids without adding the WHERE marker (`marcaWhere` false).
-void OrdenaPorColuna(TDBGrid& grid, const TColumn& coluna, bool marcaWhere = true);
+void OrdenaPorColuna(TQuery& consulta, const QString& campo, bool marcaWhere = true);
+// The same for a grid column: the query is the one of the column's field, else the grid's.
+void OrdenaPorColuna(TDBGrid* grid, const TColumn& coluna, bool marcaWhere = true);
 
 // Base of the browse screens: a tool bar (new, change, delete, find, filter, print, exit) and its
 // pop-up menu over the query `MainTable`, which the derived screen fills with its SQL and update

@@ -1,0 +1,256 @@
+#include "TestDb.h"
+
+#include "framework/C_EntryGrid2.h"
+#include "framework/C_EntryGrid5.h"
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/DBGrid.h"
+#include "framework/DialogService.h"
+#include "framework/Guard.h"
+#include "framework/Query.h"
+#include "framework/U_Listagem5.h"
+#include "framework/UpdateSQL.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// A browse screen on a small table, as the register screens build theirs.
+class TF_TstBrowse : public TF_EntryGrid5 {
+public:
+    TDBGrid* cxGrid = nullptr;
+    explicit TF_TstBrowse(QWidget* parent = nullptr) : TF_EntryGrid5(parent) {
+        setWindowTitle("Bancos de Teste");
+        MainTable->SQL.Add("SELECT * FROM (SELECT id, nome, valor FROM kerva.tst_browse) T");
+        cxGrid = new TDBGrid(this);
+        cxGrid->SetDataSource(DS_MainTable);
+        cxGrid->AddColumn("ID", "Código", 60);
+        cxGrid->AddColumn("NOME", "Nome do Banco", 200);
+        TColumn& oculta = cxGrid->AddColumn("VALOR", "Valor Oculto", 80);
+        oculta.Visible = false;
+        cxGrid->ApplyColumns();
+        cxGrid->OnTitleClick = [this](TColumn& c) { CliqueTitulo(c); };
+        FormLayout->addWidget(cxGrid, 1);
+    }
+};
+
+class tst_entry_grid : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kt::TestDatabase> tdb;
+
+    template <class D> void quandoModal(std::function<void(D*)> acao) {
+        auto* t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [t, acao] {
+            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+                t->stop();
+                t->deleteLater();
+                acao(d);
+            }
+        });
+        t->start();
+    }
+    void permissoes(int noInsert, int noUpdate, int noDelete) {
+        tdb->exec("DELETE FROM kerva.permissao_usuario WHERE usuario = kerva.usuario()");
+        tdb->exec(QString("INSERT INTO kerva.permissao_usuario VALUES (kerva.usuario(), %1, %2, %3)")
+                      .arg(noInsert)
+                      .arg(noUpdate)
+                      .arg(noDelete));
+    }
+    static QStringList nomes(TQuery& q) {
+        QStringList out;
+        for (int i = 0; i < q.rowCount(); ++i)
+            out << q.cell(i, q.FieldByName("NOME").Index()).toString();
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        tdb = std::make_unique<kt::TestDatabase>();
+        tdb->exec("CREATE TABLE kerva.tst_browse (id numeric(5) PRIMARY KEY, nome varchar(30), valor "
+                  "numeric(12,2))");
+        SetErrorHandler([](const std::exception& e) { qWarning("error: %s", e.what()); });
+    }
+    void cleanupTestCase() {
+        SetErrorHandler(nullptr);
+        tdb.reset();
+    }
+    void init() {
+        tdb->exec("DELETE FROM kerva.tst_browse");
+        tdb->exec("DELETE FROM kerva.permissao_usuario WHERE usuario = kerva.usuario()");
+    }
+
+    void botoes_data() {
+        QTest::addColumn<bool>("comLinhas");
+        QTest::addColumn<int>("noInsert");
+        QTest::addColumn<int>("noDelete");
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<bool>("altera");
+        QTest::addColumn<bool>("exclui");
+        QTest::newRow("vazia") << false << 0 << 0 << true << false << false;
+        QTest::newRow("com linhas") << true << 0 << 0 << true << true << true;
+        QTest::newRow("sem direito de excluir") << true << 0 << 1 << true << true << false;
+        QTest::newRow("sem direito de incluir, vazia") << false << 1 << 0 << false << false << false;
+    }
+    void botoes() {
+        QFETCH(bool, comLinhas);
+        QFETCH(int, noInsert);
+        QFETCH(int, noDelete);
+        QFETCH(bool, novo);
+        QFETCH(bool, altera);
+        QFETCH(bool, exclui);
+        if (comLinhas)
+            tdb->exec("INSERT INTO kerva.tst_browse VALUES (1, 'ITAU', 10)");
+        permissoes(noInsert, 0, noDelete);
+        std::unique_ptr<TF_TstBrowse> f(CriaForm<TF_TstBrowse>());
+        f->show();
+        QCOMPARE(f->B_Novo->isEnabled(), novo);
+        QCOMPARE(f->B_Altera->isEnabled(), altera);
+        QCOMPARE(f->B_Exclui->isEnabled(), exclui);
+        QCOMPARE(f->B_Print->isEnabled(), altera);
+        QCOMPARE(f->Novo1->isEnabled(), novo);
+        QCOMPARE(f->Altera1->isEnabled(), altera);
+        QCOMPARE(f->Exclui1->isEnabled(), exclui);
+        QCOMPARE(f->Imprime1->isEnabled(), altera);
+        QVERIFY(f->Filtro1->isEnabled());
+        QVERIFY(f->Sair1->isEnabled());
+        // a hidden button keeps its state
+        f->B_Altera->hide();
+        f->MainTable->Close();
+        f->MainTable->SQL.Clear();
+        f->MainTable->SQL.Add("SELECT * FROM (SELECT id, nome, valor FROM kerva.tst_browse WHERE 1 = 0) T");
+        f->MainTable->Open();
+        QCOMPARE(f->B_Altera->isEnabled(), altera);
+        QVERIFY(!f->B_Print->isEnabled());
+    }
+
+    void filtro_por_ctrl_f_com_botao_oculto_e_criterios_mantidos() {
+        tdb->exec(
+            "INSERT INTO kerva.tst_browse VALUES (1, 'ITAU', 10), (2, 'O''BRIEN', 20), (3, 'SAFRA', 30)");
+        ScriptedDialogService dialogos;
+        std::unique_ptr<TF_TstBrowse> f(CriaForm<TF_TstBrowse>());
+        f->B_Filtro->hide();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+
+        bool abriu = false;
+        quandoModal<TF_FiltroGlobal2>([&](TF_FiltroGlobal2* d) {
+            abriu = true;
+            QCOMPARE(d->Q_Criterio->rowCount(), 0);
+            d->B_Insere->click();
+            QCOMPARE(d->Q_Criterio->FieldByName("CAMPO").AsString(), QString("ID"));
+            d->Q_Criterio->Edit();
+            d->Q_Criterio->FieldByName("CAMPO").SetValue("NOME");
+            d->Q_Criterio->FieldByName("VALOR1").SetValue("O'BRIEN");
+            d->Q_Criterio->Post();
+            d->B_OK->click();
+        });
+        QTest::keyClick(f.get(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(abriu);
+        QCOMPARE(nomes(*f->MainTable), QStringList{"O'BRIEN"});
+        QCOMPARE(f->Q_Criterio_Filtro2->rowCount(), 1);
+
+        // the next opening offers the same criteria; cancelling changes nothing
+        abriu = false;
+        quandoModal<TF_FiltroGlobal2>([&](TF_FiltroGlobal2* d) {
+            abriu = true;
+            QCOMPARE(d->Q_Criterio->rowCount(), 1);
+            QCOMPARE(d->Q_Criterio->FieldByName("VALOR1").AsString(), QString("O'BRIEN"));
+            auto* valor = d->DBCtrlGrid1->findChild<QLineEdit*>("DBEdit1");
+            QCOMPARE(valor->text(), QString("O'BRIEN"));
+            d->B_Exclui->click();
+            d->B_Cancela->click();
+        });
+        f->Filtro1->trigger();
+        QTRY_VERIFY(abriu);
+        QCOMPARE(f->Q_Criterio_Filtro2->rowCount(), 1);
+        QCOMPARE(nomes(*f->MainTable), QStringList{"O'BRIEN"});
+        QVERIFY(f->FiltroAberto() == nullptr);
+
+        // closing the browse form forgets them
+        f->close();
+        QVERIFY(!f->Q_Criterio_Filtro2->Active());
+        f->show();
+        QCOMPARE(f->Q_Criterio_Filtro2->rowCount(), 0);
+    }
+
+    void clique_no_titulo() {
+        tdb->exec(
+            "INSERT INTO kerva.tst_browse VALUES (1, 'SAFRA', 30), (2, 'ITAU', 20), (3, 'BRADESCO', 10)");
+        std::unique_ptr<TF_TstBrowse> f(CriaForm<TF_TstBrowse>());
+        f->show();
+        const QString base = f->MainTable->SQL[0];
+        f->CliqueTitulo(f->cxGrid->Columns(1));
+        QCOMPARE(f->MainTable->SQL.Lines(),
+                 (QStringList{base, "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+        QCOMPARE(nomes(*f->MainTable), (QStringList{"BRADESCO", "ITAU", "SAFRA"}));
+        f->CliqueTitulo(f->cxGrid->Columns(2));
+        QCOMPARE(f->MainTable->SQL.Lines(), (QStringList{base, "/* Clausula WHERE */",
+                                                         "/* Clausula ORDER BY */", "ORDER BY \"valor\""}));
+        QCOMPARE(nomes(*f->MainTable), (QStringList{"BRADESCO", "ITAU", "SAFRA"}));
+        f->CliqueTitulo(f->cxGrid->Columns(0));
+        QCOMPARE(nomes(*f->MainTable), (QStringList{"SAFRA", "ITAU", "BRADESCO"}));
+        QCOMPARE(f->MainTable->SQL.Count(), 4);
+    }
+
+    void imprime_pela_listagem() {
+        tdb->exec("INSERT INTO kerva.tst_browse VALUES (1, 'ITAU', 1234.5)");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("listagem.pdf");
+        int chamadas = 0;
+        TF_EntryGrid5::MostraListagem = [&](TF_Listagem5& l) {
+            ++chamadas;
+            QVERIFY(l.ExportPdf(pdf));
+        };
+        std::unique_ptr<TF_TstBrowse> f(CriaForm<TF_TstBrowse>());
+        f->show();
+        // no grid set: nothing happens
+        f->B_Print->click();
+        QCOMPARE(chamadas, 0);
+        f->Grid = f->cxGrid;
+        f->Imprime1->trigger();
+        QCOMPARE(chamadas, 1);
+        TF_EntryGrid5::MostraListagem = [](TF_Listagem5& l) { l.Preview(); };
+
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(p.waitForFinished(20000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(texto.contains("Listagem Bancos de Teste"), qPrintable(texto));
+        QVERIFY(texto.contains("Nome do Banco"));
+        QVERIFY(texto.contains("Valor Oculto"));
+        QVERIFY(texto.contains("ITAU"));
+        QVERIFY2(texto.contains("1234,5"), qPrintable(texto));
+    }
+
+    void textos_por_idioma() {
+        // without the library started the tables give Portuguese
+        QCOMPARE(TF_EntryGrid5::IDS_0(), QString("Listagem "));
+        TF_TstBrowse f;
+        QCOMPARE(f.B_Localiza->text(), QString("&Localiza"));
+        QCOMPARE(f.Sair1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+        QCOMPARE(f.Exclui1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        QVERIFY(f.B_Pesquisa_Principal->isHidden());
+    }
+
+    void entry_grid2_guarda_o_sql_ao_mostrar() {
+        TF_EntryGrid2 f;
+        TQuery q(&f);
+        q.SQL.Add("SELECT 1 AS um");
+        f.MainTable = &q;
+        QVERIFY(f.GetSQLPrincipal().isEmpty());
+        q.Open();
+        f.show();
+        QCOMPARE(f.GetSQLPrincipal(), QString("SELECT 1 AS um\n"));
+        f.FormDestroy();
+        QVERIFY(!q.Active());
+    }
+};
+
+QTEST_MAIN(tst_entry_grid)
+#include "tst_entry_grid.moc"
