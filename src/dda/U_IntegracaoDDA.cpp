@@ -1,5 +1,7 @@
 #include "dda/U_IntegracaoDDA.h"
 
+#include "dda/DdaVinculo.h"
+
 #include "dda/DdaImport.h"
 #include "dda/DdaImportProgress.h"
 #include "framework/BandedGrid.h"
@@ -28,96 +30,6 @@ TF_IntegracaoDDA* F_IntegracaoDDA = nullptr;
 namespace {
 
 const QString FormatoValor = QStringLiteral("##,###,##0.00");
-
-// Every column of the list; the modality code is decoded for the file's bank and the layout
-// of the DDA parameters.
-const char* const SqlIntegracaoDDA = R"SQL(SELECT I.CODIGO_BANCO,
-       II.ID_IMPORTACAO_DDA_ITEM,
-       II.ID_IMPORTACAO_DDA,
-       II.CODIGO_FORNECEDOR,
-       II.CNPJ_FORNECEDOR,
-       II.NOME_FORNECEDOR,
-       II.CODIGO_BANCO_FORNECEDOR,
-       NULLIF(COALESCE(II.AGENCIA_FORNECEDOR, '') || COALESCE('-' || NULLIF(II.DIGITO_AGENCIA_FORNECEDOR, ''), ''), '') AS AGENCIA_FORNECEDOR,
-       NULLIF(COALESCE(CAST(II.NUMERO_CONTA_FORNECEDOR AS VARCHAR), '') || COALESCE('-' || NULLIF(II.DIGITO_CONTA_FORNECEDOR, ''), ''), '') AS CONTA_FORNECEDOR,
-       II.NUMERO_PAGAMENTO,
-       II.NOSSO_NUMERO,
-       II.SEU_NUMERO,
-       II.DATA_VENCIMENTO,
-       II.DATA_EMISSAO_DOC,
-       II.VALOR_DOC,
-       II.VALOR_DESCONTO,
-       II.VALOR_ACRESCIMO,
-       II.VALOR_PAGAMENTO,
-       CASE II.MODALIDADE_PAGAMENTO
-         WHEN '01' THEN 'Crédito em c/c'
-         WHEN '02' THEN 'Cheque OP'
-         WHEN '03' THEN 'DOC COMPE'
-         WHEN '05' THEN 'Crédito em c/c Real time'
-         WHEN '08' THEN 'TED'
-         WHEN '30' THEN CASE WHEN I.CODIGO_BANCO = 237 AND :layout = 'CNAB240' THEN 'Liquidação de Títulos do Próprio Banco'
-                             WHEN I.CODIGO_BANCO = 237 THEN 'Rastreamento de Titulos (DDA)'
-                             WHEN I.CODIGO_BANCO = 33 THEN 'Liquidação de Títulos do Próprio Banco'
-                             ELSE 'Rastreamento de Titulos (DDA)' END
-         WHEN '31' THEN CASE WHEN I.CODIGO_BANCO = 237 AND :layout = 'CNAB240' THEN 'Pagamento de Títulos de Outros Bancos'
-                             WHEN I.CODIGO_BANCO = 237 THEN 'Títulos Terceiros'
-                             WHEN I.CODIGO_BANCO = 33 THEN 'Liquidação de títulos outros Bancos'
-                             ELSE 'Títulos Terceiros' END
-       END AS MODALIDADE_PAGAMENTO,
-       II.DATA_EFETIVACAO_PAG,
-       II.MOEDA,
-       II.SITUACAO_AGENDAMENTO,
-       II.ATUALIZADO,
-       T.CODIGO_EMPRESA AS CODIGO_EMPRESA_TITULO,
-       T.CODIGO_EMPRESA_LOCAL,
-       T.SEQUENCIAL_TITULO_PAGAR AS CHAVE_TIT,
-       T.NUMERO_TITULO AS NUMERO_TIT,
-       T.DATA_EMISSAO AS DATA_EMISSAO_TIT,
-       T.DATA_VENCIMENTO AS DATA_VENCIMENTO_TIT,
-       T.CODIGO_FORNECEDOR AS CODIGO_FORNECEDOR_TIT,
-       F.RAZAO_SOCIAL AS RAZAO_FORNECEDOR_TIT,
-       T.VALOR AS VALOR_TIT,
-       KERVA_FIN.PKG_TITULO_PAGAR__VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(CURRENT_DATE AS TIMESTAMP)) AS VALOR_ABERTO_TIT,
-       NE.NOTA_ENTRADA,
-       NE.ESPECIE,
-       M.CODIGO AS CODIGO_MODELO_DOCUMENTO,
-       NE.SERIE,
-       NE.VALOR_TOTAL_NOTA,
-       TM.DESCRICAO_MODALIDADE AS MODALIDADE_PAGAMENTO_TIT,
-       TM.VALOR AS VALOR_MODALIDADE,
-       A.SEQUENCIAL_PAGAMENTO AS REMESSA,
-       TO_CHAR(P.DATA, 'DD/MM/YYYY HH24:MI') AS DATA,
-       CASE A.RETORNO WHEN 'O' THEN 'OK' WHEN 'R' THEN 'RECUSADO' END AS RETORNO,
-       A.DATA_PAGAMENTO,
-       II.DATA_VENCIMENTO,
-       II.ID_HISTORICO_OCORRENCIA
-  FROM KERVA_FIN.IMPORTACAO_DDA I
-  JOIN KERVA_FIN.IMPORTACAO_DDA_ITEM II ON I.ID_IMPORTACAO_DDA = II.ID_IMPORTACAO_DDA
-  LEFT JOIN KERVA_FIN.TITULO_PAGAR T ON II.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
-  LEFT JOIN KERVA_MAT.FORNECEDOR F ON T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR
-  LEFT JOIN KERVA_MAT.NOTA_ENTRADA NE ON T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
-  LEFT JOIN KERVA_FIS.MODELO_DOCUMENTO_EFD M ON NE.ID_MODELO_DOCUMENTO_EFD = M.ID_MODELO_DOCUMENTO_EFD
-  LEFT JOIN KERVA_FIN.TITULO_PAGAR_MODALIDADE TM ON T.SEQUENCIAL_TITULO_PAGAR = TM.SEQUENCIAL_TITULO_PAGAR
-  LEFT JOIN KERVA_FIN.ITEM_PAGAMENTO_ELETRONICO A ON TM.ID_TITULO_PAGAR_MODALIDADE = A.ID_TITULO_PAGAR_MODALIDADE
-  LEFT JOIN KERVA_FIN.PAGAMENTO_ELETRONICO P ON A.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO
- WHERE (I.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)
-   AND CAST(I.DATA_ARQUIVO AS DATE) BETWEEN :DATA_INICIAL AND :DATA_FINAL
-   AND I.CODIGO_BANCO = :CODIGO_BANCO)SQL";
-
-const char* const SqlParametrosDDA = R"SQL(SELECT DDA.UTILIZA_DDA,
-       DDA.TIPO_BANCO,
-       CASE DDA.TIPO_BANCO WHEN 'BR' THEN 'Bradesco' WHEN 'SA' THEN 'Santander' END AS DESCRICAO_TIPO,
-       DDA.LAYOUT,
-       DDA.UTILIZA_SIMILARIDADE,
-       DDA.MARGEM_VALOR,
-       DDA.OCORRENCIA_DESCONTO,
-       DDA.OCORRENCIA_ACRESCIMO,
-       (SELECT COUNT(*)
-          FROM KERVA_FIN.PARAMETRO_DDA_USUARIO U
-         WHERE U.ID_PARAMETRO_ELETRONICO_DDA = DDA.ID_PARAMETRO_ELETRONICO_DDA
-           AND U.USUARIO = KERVA.USUARIO()) AS PERMISSAO_SIMILAR_USUARIO
-  FROM KERVA_FIN.PARAMETRO_ELETRONICO_DDA DDA
- ORDER BY DDA.ID_PARAMETRO_ELETRONICO_DDA)SQL";
 
 const char* const SqlEmpresa = R"SQL(SELECT E.CODIGO_EMPRESA,
        '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL AS RAZAO_SOCIAL
@@ -192,7 +104,7 @@ TF_IntegracaoDDA::~TF_IntegracaoDDA() {
 void TF_IntegracaoDDA::CriaQueries() {
     Q_ParametrosDDA = new TQuery(this);
     Q_ParametrosDDA->setObjectName(QStringLiteral("Q_ParametrosDDA"));
-    Q_ParametrosDDA->SQL.SetText(QString::fromUtf8(SqlParametrosDDA));
+    Q_ParametrosDDA->SQL.SetText(SqlParametrosDDA());
     DS_ParametrosDDA = new TDataSource(Q_ParametrosDDA, this);
     DS_ParametrosDDA->setObjectName(QStringLiteral("DS_ParametrosDDA"));
 
@@ -204,20 +116,27 @@ void TF_IntegracaoDDA::CriaQueries() {
 
     Q_IntegracaoDDA = new TQuery(this);
     Q_IntegracaoDDA->setObjectName(QStringLiteral("Q_IntegracaoDDA"));
-    Q_IntegracaoDDA->SQL.SetText(QString::fromUtf8(SqlIntegracaoDDA));
+    Q_IntegracaoDDA->SQL.SetText(SqlIntegracaoDDA());
     Q_IntegracaoDDA->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetDataType(ftInteger);
     Q_IntegracaoDDA->ParamByName(QStringLiteral("DATA_INICIAL")).SetDataType(ftDate);
     Q_IntegracaoDDA->ParamByName(QStringLiteral("DATA_FINAL")).SetDataType(ftDate);
     Q_IntegracaoDDA->ParamByName(QStringLiteral("CODIGO_BANCO")).SetDataType(ftInteger);
     Q_IntegracaoDDA->ParamByName(QStringLiteral("layout")).SetDataType(ftString);
-    // the linking fills the statements; until then every change stays in the cache
     Upd_IntegracaoDDA = new TUpdateSQL(this);
     Upd_IntegracaoDDA->setObjectName(QStringLiteral("Upd_IntegracaoDDA"));
+    TVinculoDDA::ConfiguraAtualizacao(*Upd_IntegracaoDDA);
     Q_IntegracaoDDA->SetCachedUpdates(true);
     Q_IntegracaoDDA->SetUpdateObject(Upd_IntegracaoDDA);
     Q_IntegracaoDDA->AfterOpen = [this](TQuery& q) { Q_IntegracaoDDAAfterOpen(q); };
     DS_IntegracaoDDA = new TDataSource(Q_IntegracaoDDA, this);
     DS_IntegracaoDDA->setObjectName(QStringLiteral("DS_IntegracaoDDA"));
+
+    // linking items to titles and saving them: the posts of the list run its steps
+    Vinculo = new TVinculoDDA(*Q_IntegracaoDDA, *Q_ParametrosDDA, this);
+    Vinculo->setObjectName(QStringLiteral("Vinculo"));
+    Vinculo->EmpresaSelecionada = [this] { return double(EmpresaSelecionada()); };
+    Vinculo->Atualiza = [this] { B_LocalizaClick(); };
+    Vinculo->LigaEventos();
 }
 
 void TF_IntegracaoDDA::CriaPainelFiltro() {
@@ -356,15 +275,14 @@ void TF_IntegracaoDDA::CriaGrid() {
     atualizado.Kind = ckCheckBox;
     atualizado.ValueChecked = QStringLiteral("1");
     atualizado.ValueUnchecked = QStringLiteral("0");
-    // ticking saves the item on the server, which the linking of items brings; until then the box
-    // only shows
-    atualizado.ReadOnly = true;
+    atualizado.ReadOnly = false;
+    atualizado.OnChange = [this](TColumn&) { Vinculo->AtualizadoChange(); };
 
     TColumn& chave = cxGridDDA->Columns(cxGridDDA->ColumnOfField(QStringLiteral("CHAVE_TIT")));
     chave.Kind = ckButton;
-    // a typed key is checked and saved by the linking of items; until then the cell only shows
-    chave.ReadOnly = true;
+    chave.ReadOnly = false;
     chave.OnButtonClick = [this](TColumn& c) { cxGridCHAVE_TITPropertiesButtonClick(c); };
+    chave.OnValidate = [this](TColumn&, QVariant& valor) { Vinculo->ChaveValidate(valor); };
     cxGridDDA->ApplyColumns();
 
     for (const char* f : {"VALOR_ABERTO_TIT", "VALOR_ACRESCIMO", "VALOR_DESCONTO", "VALOR_DOC",
@@ -546,9 +464,9 @@ void TF_IntegracaoDDA::b_imprimeClick() {
     importacao.run();
 }
 
-void TF_IntegracaoDDA::btnVincularClick() {}
+void TF_IntegracaoDDA::btnVincularClick() { Vinculo->VincularTitulos(); }
 
-void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick(TColumn&) {}
+void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick(TColumn&) { Vinculo->ChaveButtonClick(); }
 
 void TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick() {
     AlteraSelecao(Selecao::Marcar);

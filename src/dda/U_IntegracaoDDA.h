@@ -14,6 +14,7 @@ class TDBLookupComboBox;
 class TDBText;
 class TQuery;
 class TUpdateSQL;
+class TVinculoDDA;
 
 // The DDA screen: the imported DDA items of a company and a period of file dates beside their
 // payable titles, entry notes and electronic payments, with import, linking, the linked title
@@ -55,10 +56,6 @@ public:
     // Bank of the DDA parameters: 33 for Santander ('SA'), else 237.
     int CodigoBanco() const;
 
-    // File of the item last ticked, and occurrence row of the item being saved.
-    double v_id_importacao_DDA = 0;
-    double v_id_Historico_Ocorrencia = 0;
-
     // Limit of rows for the selection buttons.
     static constexpr int LimiteSelecao = 1000;
 
@@ -72,6 +69,9 @@ protected:
     TDataSource* Ds_Empresa = nullptr;
     TDataSource* DS_IntegracaoDDA = nullptr;
     TUpdateSQL* Upd_IntegracaoDDA = nullptr;
+    // Linking items to titles and the saving steps of the list (it keeps the file of the item
+    // last ticked and the occurrence of the item being saved).
+    TVinculoDDA* Vinculo = nullptr;
 
     QToolButton* btnVincular = nullptr;
     QAction* Localizar1 = nullptr;
