@@ -38,6 +38,14 @@ QStringList LeParametrosDoHost() {
     return linhas;
 }
 
+// Closes every query of the library's screens that works on the handle.
+void FechaConsultas(TDatabase* db) {
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        for (TQuery* q : janela->findChildren<TQuery*>())
+            if (q->Active() && TDatabase::Find(q->DatabaseName()) == db)
+                q->Close();
+}
+
 } // namespace
 
 extern "C" {
@@ -49,7 +57,7 @@ __attribute__((visibility("default"))) void DBSync(int, const char* conexaoHost,
             F_Erro->Translate(e);
     });
     TDatabase* db = DataModule_Library->Database1;
-    // TODO close every dataset of the handle
+    FechaConsultas(db);
 
     db->Close();
     const QString conexao = QString::fromUtf8(conexaoHost ? conexaoHost : "");
