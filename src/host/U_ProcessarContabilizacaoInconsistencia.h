@@ -2,7 +2,13 @@
 
 #include "framework/C_Form5.h"
 
+#include <functional>
+#include <memory>
+
 class QLabel;
+class Report;
+class ReportLabel;
+class TQueryReportData;
 class QToolButton;
 class TDBGrid;
 class TDataSource;
@@ -15,8 +21,13 @@ public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* parent = nullptr);
 
     void FormCreate() override;
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
+
     void FormShow() override;
+    // Sends Relatorio straight to the printer, without a preview.
     virtual void B_ImprimeClick();
+    // Puts the company and period into the report's header labels.
+    void RelatorioBeforePrint();
 
     TQuery* Q_Inconsistencia = nullptr;
     TDataSource* DS_Inconsistencia = nullptr;
@@ -27,6 +38,14 @@ public:
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
+    // The printed list of the same rows: title, company and period in the header, one row per
+    // inconsistency with its whole description, product line, emission and page in the footer.
+    std::unique_ptr<Report> Relatorio;
+    ReportLabel* ppEmpresaContabil = nullptr;
+    ReportLabel* ppPeriodoContabil = nullptr;
+    // Where B_Imprime sends the report; the default prints on the system's default printer.
+    static std::function<void(Report&)> ImprimeRelatorio;
+
     // The footer text for the rows listed.
     void AtualizaRodape();
 
@@ -35,6 +54,8 @@ protected:
 
 private:
     void retranslate();
+    void criaRelatorio();
+    std::unique_ptr<TQueryReportData> m_dadosRelatorio;
 };
 
 // Lists the recorded inconsistencies in a modal window when there are any; the window is
