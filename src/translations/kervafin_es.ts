@@ -51,11 +51,11 @@
     <name>TF_DetailGridBase</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Gravar e inserir um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar e insertar un registro</translation>
     </message>
     <message>
         <source>Gravar e fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar y cerrar la pantalla</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>Grava e insere um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba e inserta un nuevo registro</translation>
     </message>
     <message>
         <source>Grava e fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba y cierra la pantalla</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
@@ -87,30 +87,30 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrega</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borra</translation>
     </message>
 </context>
 <context>
     <name>TF_EntryGrid5</name>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuevo registro</translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el registro actual</translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el registro actual</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra los datos</translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime informe de conferencia</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
@@ -152,7 +152,7 @@
     <name>TF_FiltroGlobal2</name>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -160,19 +160,19 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>Critério de Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterio de Selección</translation>
     </message>
     <message>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <source>Valor</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>Cancela a seleção</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>Cancela a seleção</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>Cancela a seleção</source>
@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
