@@ -5,6 +5,10 @@
 #include "framework/Guard.h"
 #include "framework/Query.h"
 
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 struct Criterio {
@@ -177,6 +181,35 @@ private Q_SLOTS:
         QCOMPARE(*TF_FiltroGlobal2::Condicao(*q, "id", "DENTRO", "1, 2", ""), QString("\"id\" IN (1,2)"));
         QCOMPARE(*TF_FiltroGlobal2::Condicao(*q, "valor", "NULO", "x", ""), QString("\"valor\" IS NULL "));
         QVERIFY(!TF_FiltroGlobal2::Condicao(*q, "nome\" OR 1=1 --", "IGUAL", "x", ""));
+    }
+
+    void grade_de_criterios() {
+        TF_FiltroGlobal2 f;
+        f.CampoDefault = "id";
+        f.Q_Criterio->Open();
+        f.B_Insere->click();
+        auto* painel = f.DBCtrlGrid1->findChild<QFrame*>("Painel0");
+        QVERIFY(painel && !painel->isHidden());
+        QVERIFY(f.DBCtrlGrid1->findChild<QFrame*>("Painel1")->isHidden());
+        auto* valor1 = painel->findChild<QLineEdit*>("DBEdit1");
+        auto* valor2 = painel->findChild<QLineEdit*>("DBEdit2");
+        auto* operador = painel->findChild<QComboBox*>("DBComboBox2");
+        QCOMPARE(operador->currentText(), QString("IGUAL"));
+        QVERIFY(valor2->isReadOnly()); // only "ENTRE" takes a second value
+        QTest::keyClicks(valor1, "O'NEIL");
+        QTest::keyClick(valor1, Qt::Key_Return);
+        QCOMPARE(f.Q_Criterio->FieldByName("VALOR1").AsString(), QString("O'NEIL"));
+        operador->setCurrentText("NULO");
+        emit operador->activated(operador->currentIndex());
+        QVERIFY(f.Q_Criterio->FieldByName("VALOR1").AsString().isEmpty());
+        QVERIFY(valor1->isReadOnly());
+        // nine rows: eight panels and a scroll bar
+        for (int i = 0; i < 8; ++i)
+            f.B_Insere->click();
+        QCOMPARE(f.Q_Criterio->rowCount(), 9);
+        QVERIFY(!f.DBCtrlGrid1->findChild<QFrame*>("Painel7")->isHidden());
+        f.B_Exclui->click();
+        QCOMPARE(f.Q_Criterio->rowCount(), 8);
     }
 
     void linha_nova_e_operador() {
