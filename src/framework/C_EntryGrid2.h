@@ -1,8 +1,9 @@
 #pragma once
 
 #include "framework/C_Global_Form.h"
+#include "framework/Query.h"
 
-class TQuery;
+#include <QPointer>
 
 // Base of the payable-title holder, which the library creates and never shows: it carries the
 // holder's main query and the main statement captured when the browse is shown.
@@ -12,8 +13,8 @@ public:
     explicit TF_EntryGrid2(QWidget* parent = nullptr);
     ~TF_EntryGrid2() override;
 
-    // The holder's main query, set by the derived form at creation.
-    TQuery* MainTable = nullptr;
+    // The holder's main query, set by the derived form at creation (forgotten when it goes).
+    QPointer<TQuery> MainTable;
     // The main statement as the browse was shown; empty while it has never been shown.
     QString SQL_INICIAL_Filtro;
     QString GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
