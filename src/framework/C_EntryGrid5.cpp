@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -311,4 +312,17 @@ void TF_EntryGrid5::FormDestroy() {
 
 void TF_EntryGrid5::FormKeyPress(QObject* sender, QChar& key) {
     EnterComoTab(sender, key, false);
+}
+
+void TF_EntryGrid5::keyPressEvent(QKeyEvent* event) {
+    // the form does not preview keys: only an Enter that no control used reaches it
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QChar key(13);
+        Executa([&] { FormKeyPress(focusWidget(), key); });
+        if (key.isNull()) {
+            event->accept();
+            return;
+        }
+    }
+    TF_FrameForm::keyPressEvent(event);
 }

@@ -6,9 +6,11 @@
 #include "framework/DBGrid.h"
 #include "framework/DialogService.h"
 #include "framework/Guard.h"
+#include "framework/LanguageDispatcher.h"
 #include "framework/Query.h"
 #include "framework/U_Listagem5.h"
 #include "framework/UpdateSQL.h"
+#include "host/U_Datamodule_Library.h"
 
 #include <QAction>
 #include <QApplication>
@@ -228,16 +230,6 @@ private Q_SLOTS:
         QVERIFY2(texto.contains("1234,5"), qPrintable(texto));
     }
 
-    void textos_por_idioma() {
-        // without the library started the tables give Portuguese
-        QCOMPARE(TF_EntryGrid5::IDS_0(), QString("Listagem "));
-        TF_TstBrowse f;
-        QCOMPARE(f.B_Localiza->text(), QString("&Localiza"));
-        QCOMPARE(f.Sair1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
-        QCOMPARE(f.Exclui1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-        QVERIFY(f.B_Pesquisa_Principal->isHidden());
-    }
-
     void entry_grid2_guarda_o_sql_ao_mostrar() {
         TF_EntryGrid2 f;
         TQuery q(&f);
@@ -249,6 +241,32 @@ private Q_SLOTS:
         QCOMPARE(f.GetSQLPrincipal(), QString("SELECT 1 AS um\n"));
         f.FormDestroy();
         QVERIFY(!q.Active());
+    }
+
+    void textos_por_idioma() {
+        // without the library started the tables give Portuguese
+        QCOMPARE(TF_EntryGrid5::IDS_0(), QString("Listagem "));
+        TF_TstBrowse f;
+        QCOMPARE(f.B_Localiza->text(), QString("&Localiza"));
+        QCOMPARE(f.Sair1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+        QCOMPARE(f.Exclui1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        QVERIFY(f.B_Pesquisa_Principal->isHidden());
+
+        // the table follows the library's language dispatcher (runs last: the data module
+        // registers its own "Data_Base" handle)
+        DataModule_Library = new TDataModule_Library;
+        DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(3);
+        QCoreApplication::processEvents();
+        QCOMPARE(TF_EntryGrid5::IDS_0(), QString("Report"));
+        QCOMPARE(f.B_Novo->text(), QString("&New"));
+        QCOMPARE(f.Exclui1->text(), QString("&Delete"));
+        DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(TF_EntryGrid5::IDS_0(), QString("Listado"));
+        QCOMPARE(f.B_Localiza->text(), QString("En&contra"));
+        DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+        delete DataModule_Library;
+        DataModule_Library = nullptr;
     }
 };
 
