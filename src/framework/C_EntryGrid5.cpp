@@ -228,8 +228,7 @@ void TF_EntryGrid5::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {
-    if (!B_Novo->isHidden())
-        B_Novo->setEnabled(!NO_Insert);
+    B_Novo->setEnabled(!NO_Insert);
     const bool temLinha = MainTable->Active() && !MainTable->IsEmpty();
     auto ajusta = [](QToolButton* b, bool ativo) {
         if (!b->isHidden())
