@@ -144,6 +144,15 @@ QSqlQuery TDatabase::run(const QString& sql) {
     return q;
 }
 
+const void* TDatabase::sessionOf(const QSqlDatabase& db) {
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || !QMetaType(h.metaType()).flags().testFlag(QMetaType::IsPointer))
+        return nullptr;
+    return *static_cast<void* const*>(h.constData());
+}
+
 void TDatabase::raise(const QSqlError& error) {
     // QPSQL: "ERROR:  message\nDETAIL:  ...\n(SQLSTATE)"
     QString text = error.databaseText();

@@ -49,6 +49,10 @@ public:
     // that name is created on first use (owned by the registry). nullptr when neither exists.
     static TDatabase* Find(const QString& databaseName);
 
+    // The server session behind a Qt connection (nullptr when closed): a statement prepared on
+    // one session exists only while the same session lives.
+    static const void* sessionOf(const QSqlDatabase& db);
+
     // Translates the error of a failed statement into EDatabaseError and throws it.
     [[noreturn]] static void raise(const class QSqlError& error);
 

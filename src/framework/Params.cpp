@@ -247,6 +247,69 @@ QString bindSql(const ParsedSql& parsed, const TParams& params) {
     return out;
 }
 
+QString positionalSql(const ParsedSql& parsed) {
+    const QStringList names = parsed.names();
+    QString out;
+    for (int i = 0; i < parsed.markers.size(); ++i) {
+        out += parsed.texts[i];
+        int n = 0;
+        while (names[n].compare(parsed.markers[i], Qt::CaseInsensitive) != 0)
+            ++n;
+        out += " $" + QString::number(n + 1) + ' ';
+    }
+    out += parsed.texts.last();
+    return out;
+}
+
+QString literalType(const QString& literal, TFieldType t) {
+    if (literal == QLatin1String("NULL")) {
+        switch (t) {
+        case ftSmallint:
+        case ftInteger:
+            return QStringLiteral("integer");
+        case ftLargeint:
+            return QStringLiteral("bigint");
+        case ftFloat:
+            return QStringLiteral("numeric");
+        case ftBoolean:
+            return QStringLiteral("boolean");
+        default:
+            return QStringLiteral("unknown");
+        }
+    }
+    if (literal.startsWith('\'') || literal.startsWith(QLatin1String("E'")))
+        return QStringLiteral("unknown");
+    if (literal == QLatin1String("TRUE") || literal == QLatin1String("FALSE"))
+        return QStringLiteral("boolean");
+    QString n = literal;
+    if (n.startsWith('(') && n.endsWith(')'))
+        n = n.mid(1, n.size() - 2);
+    if (n.startsWith('-'))
+        n.remove(0, 1);
+    if (n.isEmpty())
+        return {};
+    bool digits = true, decimal = false;
+    for (const QChar c : n) {
+        if (c.isDigit())
+            continue;
+        if (c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')
+            decimal = true;
+        else
+            digits = false;
+    }
+    if (!digits || !n[0].isDigit())
+        return {};
+    if (decimal)
+        return QStringLiteral("numeric");
+    // as the server reads an integer constant: the smallest of int4, int8, numeric
+    bool ok = false;
+    const qlonglong v =
+        literal.startsWith('(') || literal.startsWith('-') ? ("-" + n).toLongLong(&ok) : n.toLongLong(&ok);
+    if (!ok)
+        return QStringLiteral("numeric");
+    return v >= INT32_MIN && v <= INT32_MAX ? QStringLiteral("integer") : QStringLiteral("bigint");
+}
+
 bool isOnlyComments(const QString& sql) {
     bool code = false;
     scan(

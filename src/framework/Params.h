@@ -77,6 +77,16 @@ ParsedSql parseSql(const QString& sql);
 // The statement with every marker replaced by its parameter's literal.
 QString bindSql(const ParsedSql& parsed, const TParams& params);
 
+// The statement with every marker replaced by $n, n being the place of its name in names()
+// (1-based), as PREPARE takes it.
+QString positionalSql(const ParsedSql& parsed);
+
+// The type the server gives a literal written by sqlLiteral: "integer", "bigint", "numeric" or
+// "boolean" for the bare ones, "unknown" for quoted texts (typed by their context). A NULL takes
+// the type of the parameter (t), so that the statement keeps one form whether a value is there
+// or not. Empty when the literal is not one of these.
+QString literalType(const QString& literal, TFieldType t);
+
 // True when the text holds nothing but comments and blanks.
 bool isOnlyComments(const QString& sql);
 

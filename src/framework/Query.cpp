@@ -115,6 +115,7 @@ TQuery::TQuery(QObject* parent) : QObject(parent) {
 
 TQuery::~TQuery() {
     SQL.OnChange = nullptr;
+    releasePrepared();
     // no handlers run while the query goes away
     m_state = dsInactive;
     const auto observers = m_observers;
@@ -124,6 +125,7 @@ TQuery::~TQuery() {
 
 void TQuery::SetDatabaseName(const QString& name) {
     Close();
+    releasePrepared();
     m_databaseName = name;
     m_database = nullptr;
 }
@@ -209,7 +211,7 @@ void TQuery::Open() {
         m_params.Rebuild(parsed.names());
         m_paramsDirty = false;
     }
-    QSqlQuery q = db.run(bindSql(parsed, m_params));
+    QSqlQuery q = runStatement(db, parsed);
     if (!q.isSelect())
         throw Exception(QStringLiteral("%1: a instrução não devolve registros").arg(objectName()));
 
@@ -299,8 +301,120 @@ void TQuery::ExecSQL() {
         m_params.Rebuild(parsed.names());
         m_paramsDirty = false;
     }
-    QSqlQuery q = db.run(bindSql(parsed, m_params));
+    QSqlQuery q = runStatement(db, parsed);
     m_rowsAffected = q.numRowsAffected();
+}
+
+namespace {
+int preparedCounter = 0;
+constexpr int MaxPreparedForms = 8;
+
+// Statements PREPARE takes; anything else (CALL, SET, DO, ...) always runs as text.
+bool preparable(const QString& sql) {
+    static const QStringList verbs{"SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "VALUES"};
+    if (!verbs.contains(leadingVerb(sql)))
+        return false;
+    // $n of its own would clash with the numbered parameters
+    static const QRegularExpression positional(R"(\$\d)");
+    return !sql.contains(positional);
+}
+} // namespace
+
+QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
+    const QString text = SQL.Text();
+    if (text != m_prepText) {
+        releasePrepared();
+        m_prepText = text;
+        m_prepRuns = 0;
+        m_prepNever = parsed.markers.isEmpty() || !preparable(text);
+    }
+    ++m_prepRuns;
+    if (m_prepNever || m_prepRuns < 2)
+        return db.run(bindSql(parsed, m_params));
+
+    const QStringList names = parsed.names();
+    QStringList literals, types;
+    for (const QString& name : names) {
+        const int idx = m_params.IndexOf(name);
+        if (idx < 0)
+            throw Exception(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
+        const TParam& prm = m_params[idx];
+        literals << sqlLiteral(prm.Value(), prm.DataType());
+        types << literalType(literals.last(), prm.DataType());
+        if (types.last().isEmpty())
+            return db.run(bindSql(parsed, m_params));
+    }
+    const QString form = types.join(',');
+
+    // a statement lives on the server session that prepared it
+    const QSqlDatabase conn = db.Connection();
+    const void* session = TDatabase::sessionOf(conn);
+    if (session != m_prepSession || db.ConnectionName() != m_prepConnection) {
+        releasePrepared();
+        m_prepSession = session;
+        m_prepConnection = db.ConnectionName();
+    }
+    if (!session || m_prepRefused.contains(form))
+        return db.run(bindSql(parsed, m_params));
+
+    QString name = m_prepared.value(form);
+    if (name.isEmpty()) {
+        if (m_prepared.size() >= MaxPreparedForms)
+            return db.run(bindSql(parsed, m_params));
+        name = QStringLiteral("kerva_q%1").arg(++preparedCounter);
+        switch (prepare(db, name, types, positionalSql(parsed))) {
+        case PrepareResult::Prepared:
+            m_prepared.insert(form, name);
+            break;
+        case PrepareResult::Refused:
+            m_prepRefused << form;
+            return db.run(bindSql(parsed, m_params));
+        case PrepareResult::Unavailable:
+            return db.run(bindSql(parsed, m_params));
+        }
+    }
+    return db.run("EXECUTE " + name + " (" + literals.join(", ") + ")");
+}
+
+TQuery::PrepareResult TQuery::prepare(TDatabase& db, const QString& name, const QStringList& types,
+                                      const QString& text) {
+    // Inside a transaction a refused PREPARE would abort it: it runs under a savepoint there.
+    bool savepoint = false;
+    try {
+        db.run(QStringLiteral("SAVEPOINT kerva_prepare"));
+        savepoint = true;
+    } catch (const EDatabaseError& e) {
+        if (e.SqlState() != QLatin1String("25P01")) // 25P01: no transaction block
+            return PrepareResult::Unavailable;      // e.g. a transaction already failed
+    }
+    try {
+        db.run("PREPARE " + name + " (" + types.join(", ") + ") AS " + text);
+    } catch (const EDatabaseError&) {
+        if (savepoint) {
+            try {
+                db.run(QStringLiteral("ROLLBACK TO SAVEPOINT kerva_prepare"));
+                db.run(QStringLiteral("RELEASE SAVEPOINT kerva_prepare"));
+            } catch (const EDatabaseError&) {
+            }
+        }
+        return PrepareResult::Refused;
+    }
+    if (savepoint)
+        db.run(QStringLiteral("RELEASE SAVEPOINT kerva_prepare"));
+    return PrepareResult::Prepared;
+}
+
+void TQuery::releasePrepared() {
+    if (!m_prepared.isEmpty() && QSqlDatabase::contains(m_prepConnection)) {
+        QSqlDatabase conn = QSqlDatabase::database(m_prepConnection, false);
+        if (m_prepSession && TDatabase::sessionOf(conn) == m_prepSession) {
+            QSqlQuery q(conn);
+            for (const QString& name : std::as_const(m_prepared))
+                q.exec("DEALLOCATE " + name); // fails only in a failed transaction: left to the session
+        }
+    }
+    m_prepared.clear();
+    m_prepRefused.clear();
 }
 
 // ---------------------------------------------------------------- fields

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSqlQuery>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -175,6 +176,12 @@ private:
     void startInsert(int at);
     void sqlChanged();
     void reindexFields();
+    // Runs the statement: through a statement prepared on the server once the same text runs a
+    // second time with parameters, else with the values written into the text.
+    QSqlQuery runStatement(TDatabase& db, const kerva::data::ParsedSql& parsed);
+    enum class PrepareResult { Prepared, Refused, Unavailable };
+    PrepareResult prepare(TDatabase& db, const QString& name, const QStringList& types, const QString& text);
+    void releasePrepared(); // DEALLOCATE what this query prepared, while its session lives
 
     QString m_databaseName = QStringLiteral("Data_Base");
     TDatabase* m_database = nullptr;
@@ -195,4 +202,13 @@ private:
     int m_rowsAffected = 0;
     int m_disableCount = 0;
     std::vector<TDataSetObserver*> m_observers;
+
+    // Prepared statements of the current SQL text: one per form of its parameter types
+    QString m_prepText;
+    int m_prepRuns = 0;       // runs of m_prepText so far
+    bool m_prepNever = false; // the text is not one PREPARE takes
+    QString m_prepConnection; // Qt connection and server session they live on
+    const void* m_prepSession = nullptr;
+    QHash<QString, QString> m_prepared; // parameter types -> statement name
+    QStringList m_prepRefused;          // parameter types the server would not prepare
 };

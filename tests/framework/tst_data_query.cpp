@@ -253,6 +253,117 @@ private Q_SLOTS:
         e.ExecSQL();
         QCOMPARE(e.RowsAffected(), 2);
     }
+
+    // statements this connection holds prepared for the texts matching the pattern
+    int preparedCount(const QString& like) {
+        return tdb
+            ->scalar(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE '%1'")
+                         .arg(like))
+            .toInt();
+    }
+
+    void repeatedStatementsRunPrepared() {
+        TQuery ins, sel;
+        ins.SQL.Add(
+            "INSERT INTO kerva.tst_item (codigo_item, nome, valor, data_item) VALUES (:C, :N, :V, :D)");
+        sel.SQL.Add(
+            "SELECT nome, valor, data_item, ':x' AS q, CAST(:C AS text)::integer AS c FROM kerva.tst_item");
+        sel.SQL.Add(" WHERE codigo_item = :C AND nome::text = :N");
+        for (int i = 10; i < 30; ++i) {
+            ins.ParamByName("C").SetAsInteger(i);
+            ins.ParamByName("N").SetAsString(QString("N'%1:").arg(i));
+            if (i % 2)
+                ins.ParamByName("V").Clear(); // a null keeps the float type
+            else
+                ins.ParamByName("V").SetAsFloat(i + 0.25);
+            ins.ParamByName("D").SetAsDate(QDate(2024, 1, 1).addDays(i));
+            ins.ExecSQL();
+            QCOMPARE(ins.RowsAffected(), 1);
+            sel.Close();
+            sel.ParamByName("C").SetAsInteger(i);
+            sel.ParamByName("N").SetAsString(QString("N'%1:").arg(i));
+            sel.Open();
+            QCOMPARE(sel.RecordCount(), 1);
+            QCOMPARE(sel.FieldByName("Q").AsString(), QString(":x"));
+            QCOMPARE(sel.FieldByName("C").AsInteger(), i);
+            QCOMPARE(sel.FieldByName("VALOR").IsNull(), bool(i % 2));
+            if (!(i % 2))
+                QCOMPARE(sel.FieldByName("VALOR").AsFloat(), i + 0.25);
+            QCOMPARE(sel.FieldByName("DATA_ITEM").AsDateTime().date(), QDate(2024, 1, 1).addDays(i));
+        }
+        QCOMPARE(preparedCount("%INSERT INTO kerva.tst_item%"), 1);
+        QCOMPARE(preparedCount("%SELECT nome, valor%"), 1);
+
+        // a new text replaces the statement; a destroyed query leaves none behind
+        sel.SQL.Clear();
+        sel.SQL.Add("SELECT count(*) AS n FROM kerva.tst_item WHERE codigo_item >= :C");
+        for (int i = 0; i < 3; ++i) {
+            sel.Close();
+            sel.ParamByName("C").SetAsInteger(20 + i);
+            sel.Open();
+            QCOMPARE(sel.FieldByName("N").AsInteger(), 10 - i);
+        }
+        QCOMPARE(preparedCount("%SELECT nome, valor%"), 0);
+        QCOMPARE(preparedCount("%SELECT count(*)%"), 1);
+        {
+            TQuery gone;
+            gone.SQL.Add("SELECT nome FROM kerva.tst_item WHERE codigo_item = :C");
+            for (int i = 0; i < 2; ++i) {
+                gone.Close();
+                gone.ParamByName("C").SetAsInteger(i);
+                gone.Open();
+            }
+            QCOMPARE(preparedCount("%SELECT nome FROM%"), 1);
+        }
+        QCOMPARE(preparedCount("%SELECT nome FROM%"), 0);
+    }
+
+    void statementsThatCannotBePreparedRunAsText() {
+        tdb->exec("CREATE PROCEDURE kerva.tst_soma(a integer) LANGUAGE sql AS "
+                  "$$ UPDATE kerva.tst_item SET valor = valor + a WHERE codigo_item = 1 $$");
+        TDatabase& db = *TDatabase::Find("Data_Base");
+        TTransaction tx(db);
+        TQuery call, isNull;
+        call.SQL.Add("CALL kerva.tst_soma(:A)");
+        isNull.SQL.Add("SELECT count(*) AS n FROM kerva.tst_item WHERE :X IS NULL OR codigo_item = :X");
+        for (int i = 0; i < 3; ++i) {
+            call.ParamByName("A").SetAsInteger(1);
+            call.ExecSQL();
+            isNull.Close();
+            isNull.ParamByName("X").Clear(); // untyped: the server cannot tell its type
+            isNull.Open();
+            QCOMPARE(isNull.FieldByName("N").AsInteger(), 3);
+        }
+        tx.commit(); // the refused PREPARE did not spoil the transaction
+        QCOMPARE(tdb->scalar("SELECT valor FROM kerva.tst_item WHERE codigo_item = 1").toDouble(), 13.5);
+        QCOMPARE(preparedCount("%kerva.tst_item%"), 0);
+    }
+
+    void preparedFailuresInATransactionRaiseAsBefore() {
+        TDatabase& db = *TDatabase::Find("Data_Base");
+        TQuery ins;
+        ins.SQL.Add("INSERT INTO kerva.tst_item (codigo_item, nome) VALUES (:C, 'X')");
+        db.StartTransaction();
+        for (int c : {50, 51}) {
+            ins.ParamByName("C").SetAsInteger(c);
+            ins.ExecSQL();
+        }
+        QCOMPARE(preparedCount("%INSERT INTO kerva.tst_item%"), 1);
+        try {
+            ins.ParamByName("C").SetAsInteger(1);
+            ins.ExecSQL();
+            QFAIL("no error");
+        } catch (const EDatabaseError& e) {
+            QCOMPARE(e.SqlState(), QString("23505"));
+            QVERIFY(e.Message().startsWith("duplicate key value violates unique constraint"));
+        }
+        QVERIFY(db.InTransaction());
+        db.Rollback();
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva.tst_item").toInt(), 3);
+        ins.ParamByName("C").SetAsInteger(52); // the statement outlives the rolled back transaction
+        ins.ExecSQL();
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva.tst_item").toInt(), 4);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_data_query)
