@@ -279,6 +279,33 @@ private Q_SLOTS:
         QCOMPARE(q->FieldByName("NOME").AsString(), QString("ITAU"));
     }
 
+    void saida_recusada_impede_a_gravacao() {
+        // the exit handler is where a screen checks a typed code; its refusal stops the save
+        ScriptedDialogService dialogos;
+        TF_Detalhe2 f;
+        f.DBEdit2->OnExit = [&](QObject*) {
+            if (f.DBEdit2->text() == "X")
+                Abort();
+        };
+        bool conferido = false;
+        quandoModal<TF_Detalhe2>([&](TF_Detalhe2* d) {
+            digita(d->DBEdit2, "X");
+            d->B_Grava->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->MainTable->State(), dsEdit);
+            QVERIFY(d->DBEdit2->hasFocus());
+            QVERIFY(!d->MainTable->Database().InTransaction());
+            QVERIFY(d->DBEdit2->OnExit); // handed back
+            conferido = true;
+            dialogos.answer(mrNo);
+            d->B_Sair->click();
+        });
+        q->First();
+        f.AlteraRegistro(*q);
+        QVERIFY(conferido);
+        QCOMPARE(nomeNoBanco(1), QString("ITAU"));
+    }
+
     void somente_leitura_e_restauracao() {
         ScriptedDialogService dialogos;
         TF_Detalhe5 f;
