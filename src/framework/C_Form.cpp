@@ -8,6 +8,35 @@
 #include <QMenu>
 #include <QToolButton>
 
+void CriaSaidaForm(QWidget* form, QWidget* barra, const QString& legenda, const QString& dica,
+                   const QString& item, bool figuraAcima, QToolButton*& botao, QMenu*& menu, QAction*& acao) {
+    botao = CriaBotaoBarra(barra, "B_Sair", legenda, dica, "application-exit", figuraAcima);
+    menu = new QMenu(form);
+    menu->setObjectName("PopupMenu3");
+    acao = new QAction(item, form);
+    acao->setObjectName("Sair1");
+    acao->setShortcut(QKeySequence(Qt::Key_Escape));
+    menu->addAction(acao);
+    form->addAction(acao);
+}
+
+bool TeclaSaidaForm(QKeyEvent* event, QAction* sair) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // Esc that no shortcut took still goes through the exit button.
+        sair->trigger();
+        event->accept();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter belongs to FormKeyPress; no default push button takes it here.
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setObjectName("F_Single_Form");
     SingleBorder = false;
@@ -15,16 +44,8 @@ TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    B_Sair =
-        CriaBotaoBarra(ToolBar1, "B_Sair", tr("&Sair"), tr("Cerra la pantalla"), "application-exit", false);
-
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName("PopupMenu3");
-    Sair1 = new QAction(tr("&Salir"), this);
-    Sair1->setObjectName("Sair1");
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    PopupMenu3->addAction(Sair1);
-    addAction(Sair1);
+    CriaSaidaForm(this, ToolBar1, tr("&Sair"), tr("Cerra la pantalla"), tr("&Salir"), false, B_Sair,
+                  PopupMenu3, Sair1);
 
     connect(B_Sair, &QToolButton::clicked, this, [this] { Executa([this] { B_SairClick(); }); });
     connect(Sair1, &QAction::triggered, this, [this] { Executa([this] { Sair1Click(); }); });
@@ -44,20 +65,8 @@ void TF_Single_Form::FormKeyPress(QObject* sender, QChar& key) {
 }
 
 void TF_Single_Form::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // Esc that no shortcut took still goes through the exit button.
-        Sair1->trigger();
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter belongs to FormKeyPress; no default push button takes it here.
-        event->accept();
-        return;
-    default:
+    if (!TeclaSaidaForm(event, Sair1))
         TF_Global_Form::keyPressEvent(event);
-    }
 }
 
 void TF_Single_Form::contextMenuEvent(QContextMenuEvent* event) {

@@ -3,8 +3,16 @@
 #include "framework/C_Global_Form.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QToolButton;
+
+// The exit pieces that both single-form bases build alike: B_Sair on the tool bar, the pop-up
+// menu PopupMenu3 and its item Sair1 (Esc). The texts come translated by the caller.
+void CriaSaidaForm(QWidget* form, QWidget* barra, const QString& legenda, const QString& dica,
+                   const QString& item, bool figuraAcima, QToolButton*& botao, QMenu*& menu, QAction*& acao);
+// Esc goes through the exit item, Enter is left to FormKeyPress; false for any other key.
+bool TeclaSaidaForm(QKeyEvent* event, QAction* sair);
 
 // TF_Global_Form with the exit button, Esc and Enter handling (Spanish texts): sizeable border
 // with the minimise button, key preview on.

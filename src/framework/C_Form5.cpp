@@ -1,6 +1,6 @@
 #include "framework/C_Form5.h"
 
-#include "framework/ToolBar.h"
+#include "framework/C_Form.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -15,15 +15,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    B_Sair = CriaBotaoBarra(ToolBar1, "B_Sair", tr("&Sair"), tr("Fechar a tela"), "application-exit", true);
-
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName("PopupMenu3");
-    Sair1 = new QAction(tr("&Sair"), this);
-    Sair1->setObjectName("Sair1");
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    PopupMenu3->addAction(Sair1);
-    addAction(Sair1);
+    CriaSaidaForm(this, ToolBar1, tr("&Sair"), tr("Fechar a tela"), tr("&Sair"), true, B_Sair, PopupMenu3,
+                  Sair1);
 
     connect(B_Sair, &QToolButton::clicked, this, [this] { Executa([this] { B_SairClick(); }); });
     connect(Sair1, &QAction::triggered, this, [this] { Executa([this] { Sair1Click(); }); });
@@ -43,20 +36,8 @@ void TF_Single_Form5::FormKeyPress(QObject* sender, QChar& key) {
 }
 
 void TF_Single_Form5::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // Esc that no shortcut took still goes through the exit button.
-        Sair1->trigger();
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter belongs to FormKeyPress; no default push button takes it here.
-        event->accept();
-        return;
-    default:
+    if (!TeclaSaidaForm(event, Sair1))
         TF_Global_Form5::keyPressEvent(event);
-    }
 }
 
 void TF_Single_Form5::contextMenuEvent(QContextMenuEvent* event) {

@@ -119,6 +119,54 @@ void AplicaOrdemPesquisa(TQuery& consulta, const QString& coluna) {
     sql.Add("ORDER BY " + IdentificadorSQL(coluna));
 }
 
+void CriaBotoesPesquisa(QWidget* barra, const QString& ok, const QString& okDica, const QString& cancela,
+                        const QString& cancelaDica, QToolButton*& botaoOK, QToolButton*& botaoCancela) {
+    botaoOK = CriaBotaoBarra(barra, "B_OK", ok, okDica, "dialog-ok");
+    botaoCancela = CriaBotaoBarra(barra, "B_Cancela", cancela, cancelaDica, "dialog-cancel");
+    CriaDivisorBarra(barra, "Divisor1");
+}
+
+TDBGrid* CriaGradePesquisa(QWidget* form, TDataSource* fonte) {
+    auto* grade = new TDBGrid(form);
+    grade->setObjectName("DBGrid1");
+    grade->SetDataSource(fonte);
+    grade->SetReadOnly(true);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QFont titulos = grade->horizontalHeader()->font();
+    titulos.setBold(true);
+    grade->horizontalHeader()->setFont(titulos);
+    return grade;
+}
+
+void CriaMenuGradePesquisa(QWidget* form, TDBGrid* grade, const QString& pesquisar, const QString& ok,
+                           const QString& cancela, QToolButton* botaoOK, QToolButton* botaoCancela,
+                           QMenu*& menu, QAction*& acaoPesquisar, QAction*& acaoOK, QAction*& acaoCancela) {
+    menu = new QMenu(form);
+    menu->setObjectName("PopupMenu1");
+    acaoPesquisar = menu->addAction(pesquisar);
+    acaoPesquisar->setObjectName("Pesquisar1");
+    acaoPesquisar->setShortcut(QKeySequence(Qt::Key_F3));
+    acaoPesquisar->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(acaoPesquisar);
+    menu->addSeparator()->setObjectName("N1");
+    acaoOK = menu->addAction(ok);
+    acaoOK->setObjectName("OK1");
+    acaoOK->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    acaoOK->setShortcutContext(Qt::WidgetShortcut);
+    grade->addAction(acaoOK);
+    acaoCancela = menu->addAction(cancela);
+    acaoCancela->setObjectName("Cancela1");
+    acaoCancela->setShortcut(QKeySequence(Qt::Key_Escape));
+    acaoCancela->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(acaoCancela);
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grade, &QWidget::customContextMenuRequested, form,
+                     [grade, menu](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
+    QObject::connect(acaoOK, &QAction::triggered, botaoOK, &QToolButton::click);
+    QObject::connect(acaoCancela, &QAction::triggered, botaoCancela, &QToolButton::click);
+    grade->OnDblClick = [botaoOK](QObject*) { botaoOK->click(); };
+}
+
 // ---------------------------------------------------------------- TF_PesquisaGlobal
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_Global_Form(parent) {
@@ -132,10 +180,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_Global_Form(parent) {
     DataSource1 = new TDataSource(&Query, this);
     DataSource1->setObjectName("DataSource1");
 
-    B_OK = CriaBotaoBarra(ToolBar1, "B_OK", tr("&OK"), tr("Confirma a seleção"), "dialog-ok");
-    B_Cancela =
-        CriaBotaoBarra(ToolBar1, "B_Cancela", tr("&Cancela"), tr("Cancela a seleção"), "dialog-cancel");
-    CriaDivisorBarra(ToolBar1, "Divisor1");
+    CriaBotoesPesquisa(ToolBar1, tr("&OK"), tr("Confirma a seleção"), tr("&Cancela"), tr("Cancela a seleção"),
+                       B_OK, B_Cancela);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
@@ -166,37 +212,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_Global_Form(parent) {
     painel->addWidget(RadioButton3);
     FormLayout->addWidget(Panel1);
 
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->SetDataSource(DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QFont titulos = DBGrid1->horizontalHeader()->font();
-    titulos.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(titulos);
+    DBGrid1 = CriaGradePesquisa(this, DataSource1);
     FormLayout->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Pesquisar1 = PopupMenu1->addAction(tr("&Pesquisar"));
-    Pesquisar1->setObjectName("Pesquisar1");
-    Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
-    Pesquisar1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Pesquisar1);
-    PopupMenu1->addSeparator()->setObjectName("N1");
-    OK1 = PopupMenu1->addAction(tr("OK"));
-    OK1->setObjectName("OK1");
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    OK1->setShortcutContext(Qt::WidgetShortcut);
-    DBGrid1->addAction(OK1);
-    Cancela1 = PopupMenu1->addAction(tr("Cancela"));
-    Cancela1->setObjectName("Cancela1");
-    Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
-    Cancela1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Cancela1);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p)); });
+    CriaMenuGradePesquisa(this, DBGrid1, tr("&Pesquisar"), tr("OK"), tr("Cancela"), B_OK, B_Cancela,
+                          PopupMenu1, Pesquisar1, OK1, Cancela1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName("PopupMenu2");
@@ -213,13 +233,10 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_Global_Form(parent) {
     connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
     connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
     connect(Pesquisar1, &QAction::triggered, B_Pesquisa, &QPushButton::click);
-    connect(OK1, &QAction::triggered, B_OK, &QToolButton::click);
-    connect(Cancela1, &QAction::triggered, B_Cancela, &QToolButton::click);
     connect(Pesquisar2, &QAction::triggered, this, [this] {
         B_Pesquisa->click();
         DBGrid1->setFocus();
     });
-    DBGrid1->OnDblClick = [this](QObject*) { B_OK->click(); };
     DBGrid1->OnTitleClick = [this](TColumn& c) { DBGrid1TitleClick(c); };
 }
 

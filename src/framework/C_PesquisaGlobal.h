@@ -55,6 +55,19 @@ void AplicaCondicaoPesquisa(TQuery& consulta, const QString& coluna, const QStri
 // Replaces the order after the ORDER BY marker by the column, ascending.
 void AplicaOrdemPesquisa(TQuery& consulta, const QString& coluna);
 
+// The pieces that the three dialogs build alike; texts come translated by the caller.
+
+// B_OK and B_Cancela on the tool bar, then the divider Divisor1.
+void CriaBotoesPesquisa(QWidget* barra, const QString& ok, const QString& okDica, const QString& cancela,
+                        const QString& cancelaDica, QToolButton*& botaoOK, QToolButton*& botaoCancela);
+// The list DBGrid1: read-only, whole rows, bold titles.
+TDBGrid* CriaGradePesquisa(QWidget* form, TDataSource* fonte);
+// The list's pop-up menu PopupMenu1: Pesquisar1 (F3, anywhere in the form), N1, OK1 (Enter on the
+// list) and Cancela1 (Esc); OK1 and a double click click B_OK, Cancela1 clicks B_Cancela.
+void CriaMenuGradePesquisa(QWidget* form, TDBGrid* grade, const QString& pesquisar, const QString& ok,
+                           const QString& cancela, QToolButton* botaoOK, QToolButton* botaoCancela,
+                           QMenu*& menu, QAction*& acaoPesquisar, QAction*& acaoOK, QAction*& acaoCancela);
+
 // ---------------------------------------------------------------- TF_PesquisaGlobal
 
 // The first lookup dialog. The caller writes the whole statement into Query (with the parameter

@@ -42,10 +42,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     DataSource1 = new TDataSource(&Query, this);
     DataSource1->setObjectName("DataSource1");
 
-    B_OK = CriaBotaoBarra(ToolBar1, "B_OK", tr("&OK"), tr("Confirma a seleção"), "dialog-ok");
-    B_Cancela =
-        CriaBotaoBarra(ToolBar1, "B_Cancela", tr("&Cancela"), tr("Cancela a seleção"), "dialog-cancel");
-    CriaDivisorBarra(ToolBar1, "Divisor1");
+    CriaBotoesPesquisa(ToolBar1, tr("&OK"), tr("Confirma a seleção"), tr("&Cancela"), tr("Cancela a seleção"),
+                       B_OK, B_Cancela);
     B_Localiza =
         CriaBotaoBarra(ToolBar1, "B_Localiza", tr("&Localizar"), tr("Localiza um registro"), "edit-find");
     B_Localiza->setEnabled(false);
@@ -79,37 +77,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     painel->addWidget(RadioIdentico);
     FormLayout->addWidget(Panel1);
 
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->SetDataSource(DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QFont titulos = DBGrid1->horizontalHeader()->font();
-    titulos.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(titulos);
+    DBGrid1 = CriaGradePesquisa(this, DataSource1);
     FormLayout->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Pesquisar1 = PopupMenu1->addAction(tr("&Localizar"));
-    Pesquisar1->setObjectName("Pesquisar1");
-    Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
-    Pesquisar1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Pesquisar1);
-    PopupMenu1->addSeparator()->setObjectName("N1");
-    OK1 = PopupMenu1->addAction(tr("OK"));
-    OK1->setObjectName("OK1");
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    OK1->setShortcutContext(Qt::WidgetShortcut);
-    DBGrid1->addAction(OK1);
-    Cancela1 = PopupMenu1->addAction(tr("Cancela"));
-    Cancela1->setObjectName("Cancela1");
-    Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
-    Cancela1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Cancela1);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p)); });
+    CriaMenuGradePesquisa(this, DBGrid1, tr("&Localizar"), tr("OK"), tr("Cancela"), B_OK, B_Cancela,
+                          PopupMenu1, Pesquisar1, OK1, Cancela1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName("PopupMenu2");
@@ -123,12 +95,9 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
     connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
     connect(Pesquisar1, &QAction::triggered, B_Localiza, &QToolButton::click);
-    connect(OK1, &QAction::triggered, B_OK, &QToolButton::click);
-    connect(Cancela1, &QAction::triggered, B_Cancela, &QToolButton::click);
     connect(Localizar1, &QAction::triggered, B_Localiza, &QToolButton::click);
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
-    DBGrid1->OnDblClick = [this](QObject*) { B_OK->click(); };
     DBGrid1->OnTitleClick = [this](TColumn& c) { DBGrid1TitleClick(c); };
     Query.AfterOpen = [this](TQuery&) { QueryAfterOpen(); };
     setFocusProxy(Word_Search);

@@ -398,11 +398,44 @@ void TDBMemo::focusOutEvent(QFocusEvent* e) {
     m_link.focusOut(e);
 }
 
-// ---------------------------------------------------------------- TDBComboBox
+// ---------------------------------------------------------------- TDBComboBase
 
-TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent), m_link(this) {
+TDBComboBase::TDBComboBase(QWidget* parent) : QComboBox(parent), m_link(this) {
     m_link.OnEnter = &OnEnter;
     m_link.OnExit = &OnExit;
+}
+
+void TDBComboBase::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    m_link.focusIn(e);
+}
+
+void TDBComboBase::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    m_link.focusOut(e);
+}
+
+void TDBComboBase::keyPressEvent(QKeyEvent* e) {
+    if (m_readOnly && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
+        e->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void TDBComboBase::wheelEvent(QWheelEvent* e) {
+    if (!m_readOnly)
+        QComboBox::wheelEvent(e);
+}
+
+void TDBComboBase::showPopup() {
+    if (!m_readOnly)
+        QComboBox::showPopup();
+}
+
+// ---------------------------------------------------------------- TDBComboBox
+
+TDBComboBox::TDBComboBox(QWidget* parent) : TDBComboBase(parent) {
     m_link.OnDataChange = [this] { load(); };
     m_link.OnUpdateData = [this] {
         const QString t = currentText();
@@ -470,39 +503,9 @@ void TDBComboBox::load() {
     m_loading = false;
 }
 
-void TDBComboBox::focusInEvent(QFocusEvent* e) {
-    QComboBox::focusInEvent(e);
-    m_link.focusIn(e);
-}
-
-void TDBComboBox::focusOutEvent(QFocusEvent* e) {
-    QComboBox::focusOutEvent(e);
-    m_link.focusOut(e);
-}
-
-void TDBComboBox::keyPressEvent(QKeyEvent* e) {
-    if (m_readOnly && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
-        e->ignore();
-        return;
-    }
-    QComboBox::keyPressEvent(e);
-}
-
-void TDBComboBox::wheelEvent(QWheelEvent* e) {
-    if (!m_readOnly)
-        QComboBox::wheelEvent(e);
-}
-
-void TDBComboBox::showPopup() {
-    if (!m_readOnly)
-        QComboBox::showPopup();
-}
-
 // ---------------------------------------------------------------- TDBLookupComboBox
 
-TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : QComboBox(parent), m_link(this) {
-    m_link.OnEnter = &OnEnter;
-    m_link.OnExit = &OnExit;
+TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : TDBComboBase(parent) {
     m_link.OnDataChange = [this] { load(); };
     m_link.OnUpdateData = [this] {
         const int i = currentIndex();
@@ -609,34 +612,6 @@ void TDBLookupComboBox::choose(int index) {
             RunGuarded([&] { q->Locate(m_keyField, key); });
     }
     runHandler(OnChange, this);
-}
-
-void TDBLookupComboBox::focusInEvent(QFocusEvent* e) {
-    QComboBox::focusInEvent(e);
-    m_link.focusIn(e);
-}
-
-void TDBLookupComboBox::focusOutEvent(QFocusEvent* e) {
-    QComboBox::focusOutEvent(e);
-    m_link.focusOut(e);
-}
-
-void TDBLookupComboBox::keyPressEvent(QKeyEvent* e) {
-    if (m_readOnly && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
-        e->ignore();
-        return;
-    }
-    QComboBox::keyPressEvent(e);
-}
-
-void TDBLookupComboBox::wheelEvent(QWheelEvent* e) {
-    if (!m_readOnly)
-        QComboBox::wheelEvent(e);
-}
-
-void TDBLookupComboBox::showPopup() {
-    if (!m_readOnly)
-        QComboBox::showPopup();
 }
 
 // ---------------------------------------------------------------- TDBCheckBox

@@ -139,20 +139,13 @@ private:
     bool m_loading = false;
 };
 
-// Combo box whose chosen item text is the field's value. Editable (csDropDown) or a fixed list
-// (csDropDownList, the default).
-class TDBComboBox : public QComboBox {
+// What both data-aware combo boxes share: the field link, and a read-only state in which the
+// keys (other than Tab), the wheel and the list do nothing.
+class TDBComboBase : public QComboBox {
     Q_OBJECT
 public:
-    enum TComboStyle { csDropDown, csDropDownList };
-    explicit TDBComboBox(QWidget* parent = nullptr);
+    explicit TDBComboBase(QWidget* parent = nullptr);
     KERVA_DB_CONTROL_API
-    QStringList Items() const;
-    void SetItems(const QStringList& items);
-    void SetStyle(TComboStyle style);
-    bool ReadOnly() const { return m_readOnly; }
-    void SetReadOnly(bool r);
-    QString Text() const { return currentText(); }
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -161,21 +154,36 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void showPopup() override;
 
-private:
-    void load();
     TFieldDataLink m_link;
     bool m_readOnly = false;
     bool m_loading = false;
 };
 
+// Combo box whose chosen item text is the field's value. Editable (csDropDown) or a fixed list
+// (csDropDownList, the default).
+class TDBComboBox : public TDBComboBase {
+    Q_OBJECT
+public:
+    enum TComboStyle { csDropDown, csDropDownList };
+    explicit TDBComboBox(QWidget* parent = nullptr);
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    void SetStyle(TComboStyle style);
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool r);
+    QString Text() const { return currentText(); }
+
+private:
+    void load();
+};
+
 // Combo box listing the rows of another query (ListSource): shows ListField, stores KeyField in
 // the field. Without a field of its own, choosing a row makes it the list query's current row.
-class TDBLookupComboBox : public QComboBox {
+class TDBLookupComboBox : public TDBComboBase {
     Q_OBJECT
 public:
     explicit TDBLookupComboBox(QWidget* parent = nullptr);
     ~TDBLookupComboBox() override;
-    KERVA_DB_CONTROL_API
     TDataSource* ListSource() const { return m_listSource; }
     void SetListSource(TDataSource* source);
     QString KeyField() const { return m_keyField; }
@@ -188,25 +196,15 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool r) { m_readOnly = r; }
 
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
-    void showPopup() override;
-
 private:
     void fillList();
     void load();
     void choose(int index);
     int indexOfKey(const QVariant& key) const;
-    TFieldDataLink m_link;
     QPointer<TDataSource> m_listSource;
     QMetaObject::Connection m_listConn[3];
     QString m_keyField, m_listField;
     QVariant m_unboundKey;
-    bool m_readOnly = false;
-    bool m_loading = false;
 };
 
 // Check box writing ValueChecked / ValueUnchecked into the field.
