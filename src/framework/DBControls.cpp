@@ -221,7 +221,7 @@ QString qtInputMask(const QString& editMask, bool* saveLiterals) {
         }
         switch (c.unicode()) {
         case '!':
-            break; // trims blanks in the original; Qt does that itself
+            break; // blank trimming: Qt's input mask does that itself
         case 'L':
             out += 'A';
             break;
