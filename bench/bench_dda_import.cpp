@@ -6,9 +6,9 @@
 
 #include "dda/DdaImport.h"
 #include "dda/DdaMatching.h"
-#include "framework/Database.h"
-#include "framework/DialogService.h"
-#include "framework/Query.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/data/Query.h"
 
 #include <QCoreApplication>
 #include <QDate>

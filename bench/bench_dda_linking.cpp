@@ -5,9 +5,9 @@
 #include "TestDb.h"
 
 #include "dda/DdaVinculo.h"
-#include "framework/DialogService.h"
-#include "framework/Query.h"
-#include "framework/UpdateSQL.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/data/Query.h"
+#include "framework/data/UpdateSQL.h"
 
 #include <QApplication>
 #include <QDate>

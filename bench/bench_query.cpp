@@ -3,8 +3,8 @@
 // when the layer takes more than twice as long as psql.
 #include "TestDb.h"
 
-#include "framework/ConnectionSettings.h"
-#include "framework/Query.h"
+#include "framework/data/ConnectionSettings.h"
+#include "framework/data/Query.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

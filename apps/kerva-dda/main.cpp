@@ -6,11 +6,11 @@
 //
 // Exit codes: 0 imported, 2 usage, 3 refused (the message is printed), 4 error.
 #include "dda/DdaImport.h"
-#include "framework/ConnectionSettings.h"
-#include "framework/Database.h"
-#include "framework/DialogService.h"
-#include "framework/Exceptions.h"
-#include "framework/Query.h"
+#include "framework/data/ConnectionSettings.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
 #include "host/Session.h"
 
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 // kerva-host: the ERP host of the financial library. It opens the user's database session,
 // hands its connection parameters to the library through the session table, loads
 // libkervafin.so and calls its three entry points in order.
-#include "framework/ConnectionSettings.h"
+#include "framework/data/ConnectionSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,11 +1,11 @@
 #include "dda/DdaImport.h"
 
 #include "dda/DdaMatching.h"
-#include "dda/DdaReader.h"
-#include "framework/Database.h"
-#include "framework/DialogService.h"
-#include "framework/Exceptions.h"
-#include "framework/Query.h"
+#include "dda/readers/DdaReader.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
 #include "host/Funcoes.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dda/DdaRecords.h"
+#include "dda/readers/DdaRecords.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "dda/DdaMatching.h"
 
-#include "framework/Database.h"
+#include "framework/data/Database.h"
 
 namespace kerva {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Query.h"
+#include "framework/data/Query.h"
 
 #include <QDate>
 #include <QList>

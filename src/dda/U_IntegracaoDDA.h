@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/C_Consult_Form5.h"
+#include "framework/forms/C_Consult_Form5.h"
 
 class QAction;
 class QFrame;

@@ -1,8 +1,8 @@
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 
-#include "framework/C_PesquisaGlobal.h"
-#include "framework/Guard.h"
-#include "framework/ToolBar.h"
+#include "framework/forms/C_PesquisaGlobal.h"
+#include "framework/widgets/Guard.h"
+#include "framework/widgets/ToolBar.h"
 
 #include <QApplication>
 #include <QComboBox>

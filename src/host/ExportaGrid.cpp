@@ -1,10 +1,10 @@
 #include "host/ExportaGrid.h"
 
-#include "framework/BandedGrid.h"
-#include "framework/BusyCursor.h"
-#include "framework/DialogService.h"
-#include "framework/Exceptions.h"
-#include "framework/XlsWriter.h"
+#include "framework/dbcontrols/BandedGrid.h"
+#include "framework/widgets/BusyCursor.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/core/Exceptions.h"
+#include "framework/export/XlsWriter.h"
 
 #include <QFileInfo>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 // Export of a grid to an Excel file chosen by the user.
 
-#include "framework/ExcelWriter.h"
+#include "framework/export/ExcelWriter.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 // The three entry points the host calls, in this order: DBSync, Ex_F_IntegracaoDDA (any
 // number of times), LibExit.
-#include "framework/Database.h"
-#include "framework/LanguageDispatcher.h"
-#include "framework/Guard.h"
-#include "framework/Query.h"
+#include "framework/data/Database.h"
+#include "framework/core/LanguageDispatcher.h"
+#include "framework/widgets/Guard.h"
+#include "framework/data/Query.h"
 #include "host/Funcoes.h"
 #include "host/Library.h"
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 
-#include "framework/DialogService.h"
+#include "framework/widgets/DialogService.h"
 
 #include <QApplication>
 #include <QDateTime>

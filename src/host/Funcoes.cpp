@@ -1,9 +1,9 @@
 #include "host/Funcoes.h"
 
-#include "framework/Exceptions.h"
-#include "framework/Params.h"
-#include "framework/Query.h"
-#include "framework/SqlText.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Params.h"
+#include "framework/data/Query.h"
+#include "framework/core/SqlText.h"
 
 #include <QRegularExpression>
 
@@ -227,26 +227,3 @@ void AtivaBlocosSQL(TQuery& consulta, const QStringList& blocos, bool ativar) {
     consulta.SQL.SetText(AtivaBlocosSQLTexto(consulta.SQL.Text(), blocos, ativar));
 }
 
-bool RegistroAlterado(const TQuery* consulta) {
-    if (!consulta || !consulta->Active())
-        return false;
-    const TDataSetState estado = consulta->State();
-    if (estado != dsEdit && estado != dsInsert)
-        return false;
-    if (estado == dsEdit && consulta->rowCount() == 0)
-        return false;
-    for (int i = 0; i < consulta->FieldCount(); ++i) {
-        const TField& f = consulta->Fields(i);
-        if (estado == dsEdit) {
-            if (f.DataType() == ftBlob) {
-                if (f.Value() != f.OldValue())
-                    return true;
-            } else if (f.AsString() != kerva::data::asString(f.OldValue(), f.DataType())) {
-                return true;
-            }
-        } else if (!f.IsNull()) {
-            return true;
-        }
-    }
-    return false;
-}

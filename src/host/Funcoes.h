@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <memory>
 
+#include "framework/dbcontrols/EstadoControles.h"
+
 class QWidget;
 class TQuery;
 class TParams;
@@ -58,8 +60,5 @@ void InsereClausulaIn(int chave, const QVariant& valor); // raises "Tipo de dado
 void SubstituiNoSQL(TQuery& consulta, const QString& procurado, const QString& substituto);
 void AtivaBlocosSQL(TQuery& consulta, const QStringList& blocos, bool ativar);
 
-// Screen state
-void HabilitaControles(QWidget* container, bool habilitar);
-void HabilitaEdicao(QWidget* container, int modo); // 1 editable, 0 read-only
-void EstadoEdicao(QWidget* controle, bool editavel);
-bool RegistroAlterado(const TQuery* consulta);
+// Screen state (HabilitaControles, HabilitaEdicao, EstadoEdicao) and RegistroAlterado are
+// framework routines: framework/dbcontrols/EstadoControles.h and framework/data/Query.h.

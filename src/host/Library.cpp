@@ -1,22 +1,20 @@
 #include "host/Library.h"
 
-#include "framework/DisplayFormat.h"
-#include "framework/Guard.h"
+#include "framework/core/DisplayFormat.h"
+#include "framework/core/Instancias.h"
+#include "framework/core/LanguageDispatcher.h"
+#include "framework/widgets/Guard.h"
+#include "framework/widgets/HostServices.h"
+#include "host/Funcoes.h"
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <vector>
 
 namespace {
 
 bool g_iniciada = false;
-
-std::vector<TInstanciaBiblioteca>& instancias() {
-    static std::vector<TInstanciaBiblioteca> lista;
-    return lista;
-}
 
 // Runs at load: the host made its application object before loading the library.
 struct Carga {
@@ -28,25 +26,21 @@ struct Carga {
 
 } // namespace
 
-void RegistraInstancia(const TInstanciaBiblioteca& instancia) {
-    instancias().push_back(instancia);
-    // a unit initialised after the start-up ran (the order of static initialisers between units
-    // is not fixed) gets its instance at once
-    if (g_iniciada && instancia.cria)
-        instancia.cria();
-}
-
 bool BibliotecaIniciada() { return g_iniciada; }
 
 void IniciaBiblioteca() {
     if (g_iniciada || !QApplication::instance())
         return;
     g_iniciada = true;
-    for (const TInstanciaBiblioteca& i : instancias())
-        if (i.cria)
-            i.cria();
+    CriaInstancias();
     F_Erro = new TF_Erro(nullptr);
     DataModule_Library = new TDataModule_Library(qApp);
+    HostServices().idiomaAtivo = [] {
+        if (DataModule_Library && DataModule_Library->siLangDispatcher_Main)
+            return DataModule_Library->siLangDispatcher_Main->ActiveLanguage();
+        return 1;
+    };
+    HostServices().logotipoEmpresa = [] { return LogotipoEmpresa().toImage(); };
     // every date and number the library writes or reads: "dd/mm/yyyy", comma decimals
     kerva::setLibraryLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
@@ -55,12 +49,11 @@ void FinalizaBiblioteca() {
     if (!g_iniciada)
         return;
     SetErrorHandler(nullptr);
-    for (const TInstanciaBiblioteca& i : instancias())
-        if (i.libera)
-            i.libera();
+    LiberaInstancias();
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;
     delete erro;
+    HostServices() = THostServices();
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;
     delete dm;

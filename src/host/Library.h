@@ -11,13 +11,4 @@ void IniciaBiblioteca();
 void FinalizaBiblioteca();
 bool BibliotecaIniciada();
 
-// The hooks of the lookup dialogs, so that their unit registers them without this one
-// knowing their classes: created at start-up in registration order (before the error form and
-// the data module), released first at exit in the same order. A null `libera` leaves the
-// instance to the application object. Register from a static initialiser of the unit:
-//   static const bool registrado = (RegistraInstancia({&cria, &libera}), true);
-struct TInstanciaBiblioteca {
-    void (*cria)();
-    void (*libera)();
-};
-void RegistraInstancia(const TInstanciaBiblioteca& instancia);
+// The lookup dialogs register themselves with framework/core/Instancias.h.

@@ -1,9 +1,9 @@
 #include "host/Session.h"
 
-#include "framework/ConnectionSettings.h"
-#include "framework/Database.h"
-#include "framework/Exceptions.h"
-#include "framework/Query.h"
+#include "framework/data/ConnectionSettings.h"
+#include "framework/data/Database.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
 
 void PreparaSessao(TDatabase& db, const kerva::ConnectionSettings& settings, int empresa) {
     TQuery q;

@@ -1,9 +1,9 @@
 #include "host/U_Datamodule_Library.h"
 
-#include "framework/ConnectionSettings.h"
-#include "framework/Database.h"
-#include "framework/GridLocalizer.h"
-#include "framework/LanguageDispatcher.h"
+#include "framework/data/ConnectionSettings.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/GridLocalizer.h"
+#include "framework/core/LanguageDispatcher.h"
 #include "host/Session.h"
 
 #include <QCoreApplication>

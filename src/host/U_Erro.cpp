@@ -1,8 +1,8 @@
 #include "host/U_Erro.h"
 
-#include "framework/Database.h"
-#include "framework/Exceptions.h"
-#include "framework/Query.h"
+#include "framework/data/Database.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
 #include "host/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "host/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "framework/DBGrid.h"
-#include "framework/DataSource.h"
-#include "framework/DisplayFormat.h"
-#include "framework/Query.h"
-#include "framework/Report.h"
-#include "framework/ToolBar.h"
-#include "framework/U_Listagem5.h"
+#include "framework/dbcontrols/DBGrid.h"
+#include "framework/dbcontrols/DataSource.h"
+#include "framework/core/DisplayFormat.h"
+#include "framework/data/Query.h"
+#include "framework/report/Report.h"
+#include "framework/widgets/ToolBar.h"
+#include "framework/report/U_Listagem5.h"
 #include "host/Funcoes.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/C_Form5.h"
+#include "framework/forms/C_Form5.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "TestDb.h"
 
-#include "framework/ConnectionSettings.h"
+#include "framework/data/ConnectionSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // In a test binary no real message box or file dialog may come up: offscreen, nobody would
 // answer it and the test would hang until its time-out. Tests script the dialogs they expect
 // (ScriptedDialogService); anything else is reported and answered at once with Cancel.
-#include "framework/DialogService.h"
+#include "framework/widgets/DialogService.h"
 
 #include <QtGlobal>
 

@@ -3,10 +3,10 @@
 #include "dda/DdaImport.h"
 #include "dda/DdaImportProgress.h"
 #include "dda/DdaMatching.h"
-#include "dda/DdaRecords.h"
-#include "framework/Database.h"
-#include "framework/DialogService.h"
-#include "framework/Exceptions.h"
+#include "dda/readers/DdaRecords.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/core/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "dda/DdaReader.h"
-#include "dda/DdaReader240.h"
+#include "dda/readers/DdaReader.h"
+#include "dda/readers/DdaReader240.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "TestDb.h"
 
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
-#include "framework/ToolBar.h"
+#include "framework/widgets/ToolBar.h"
 
 #include <QApplication>
 #include <QComboBox>

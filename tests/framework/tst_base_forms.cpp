@@ -1,8 +1,8 @@
-#include "framework/C_Consult_Form5.h"
-#include "framework/C_Form.h"
-#include "framework/C_Form5.h"
-#include "framework/Exceptions.h"
-#include "framework/ToolBar.h"
+#include "framework/forms/C_Consult_Form5.h"
+#include "framework/forms/C_Form.h"
+#include "framework/forms/C_Form5.h"
+#include "framework/core/Exceptions.h"
+#include "framework/widgets/ToolBar.h"
 
 #include <QAction>
 #include <QBoxLayout>

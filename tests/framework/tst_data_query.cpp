@@ -1,10 +1,10 @@
 #include "TestDb.h"
 
-#include "framework/Database.h"
-#include "framework/DisplayFormat.h"
-#include "framework/Exceptions.h"
-#include "framework/Query.h"
-#include "framework/UpdateSQL.h"
+#include "framework/data/Database.h"
+#include "framework/core/DisplayFormat.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
+#include "framework/data/UpdateSQL.h"
 
 #include <QtTest>
 

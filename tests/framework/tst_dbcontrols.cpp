@@ -1,11 +1,11 @@
 #include "TestDb.h"
 
-#include "framework/DBControls.h"
-#include "framework/DBGrid.h"
-#include "framework/DBNumEdit.h"
-#include "framework/DialogService.h"
-#include "framework/Exceptions.h"
-#include "framework/Query.h"
+#include "framework/dbcontrols/DBControls.h"
+#include "framework/dbcontrols/DBGrid.h"
+#include "framework/dbcontrols/DBNumEdit.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>

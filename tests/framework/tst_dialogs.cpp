@@ -1,7 +1,7 @@
-#include "framework/BusyCursor.h"
-#include "framework/DialogService.h"
-#include "framework/Exceptions.h"
-#include "framework/Guard.h"
+#include "framework/widgets/BusyCursor.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/core/Exceptions.h"
+#include "framework/widgets/Guard.h"
 
 #include <QMessageBox>
 #include <QPushButton>

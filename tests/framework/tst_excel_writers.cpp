@@ -1,6 +1,6 @@
-#include "framework/ExcelWriter.h"
-#include "framework/Exceptions.h"
-#include "framework/XlsWriter.h"
+#include "framework/export/ExcelWriter.h"
+#include "framework/core/Exceptions.h"
+#include "framework/export/XlsWriter.h"
 
 #include <QDir>
 #include <QFile>

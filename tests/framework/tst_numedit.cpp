@@ -1,4 +1,4 @@
-#include "framework/NumEdit.h"
+#include "framework/widgets/NumEdit.h"
 
 #include <QLocale>
 #include <QPushButton>

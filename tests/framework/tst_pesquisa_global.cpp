@@ -1,10 +1,10 @@
 #include "TestDb.h"
 
-#include "framework/C_PesquisaGlobal.h"
-#include "framework/C_PesquisaGlobal2.h"
-#include "framework/C_PesquisaGlobal5.h"
-#include "framework/DialogService.h"
-#include "framework/Guard.h"
+#include "framework/forms/C_PesquisaGlobal.h"
+#include "framework/forms/C_PesquisaGlobal2.h"
+#include "framework/forms/C_PesquisaGlobal5.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/widgets/Guard.h"
 #include "host/Library.h"
 
 #include <QApplication>

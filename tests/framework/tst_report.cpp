@@ -1,12 +1,12 @@
 #include "TestDb.h"
-#include "framework/DBGrid.h"
-#include "framework/DataSource.h"
-#include "framework/Field.h"
-#include "framework/NumEdit.h"
-#include "framework/Query.h"
-#include "framework/Report.h"
-#include "framework/U_Listagem5.h"
-#include "framework/U_Preview.h"
+#include "framework/dbcontrols/DBGrid.h"
+#include "framework/dbcontrols/DataSource.h"
+#include "framework/data/Field.h"
+#include "framework/widgets/NumEdit.h"
+#include "framework/data/Query.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Listagem5.h"
+#include "framework/report/U_Preview.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,5 +1,5 @@
-#include "framework/SqlText.h"
-#include "host/Workstation.h"
+#include "framework/core/SqlText.h"
+#include "framework/core/Workstation.h"
 
 #include <QSysInfo>
 #include <QTest>

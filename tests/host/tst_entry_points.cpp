@@ -1,8 +1,8 @@
 #include "TestDb.h"
 
-#include "framework/Database.h"
-#include "framework/DialogService.h"
-#include "framework/LanguageDispatcher.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/core/LanguageDispatcher.h"
 #include "host/Library.h"
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"

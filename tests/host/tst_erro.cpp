@@ -1,14 +1,14 @@
 #include "TestDb.h"
 
-#include "framework/Database.h"
-#include "framework/Exceptions.h"
-#include "framework/Guard.h"
+#include "framework/data/Database.h"
+#include "framework/core/Exceptions.h"
+#include "framework/widgets/Guard.h"
 #include "host/Library.h"
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 #include "host/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "framework/DBGrid.h"
+#include "framework/dbcontrols/DBGrid.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "framework/DBControls.h"
-#include "framework/DBNumEdit.h"
+#include "framework/dbcontrols/DBControls.h"
+#include "framework/dbcontrols/DBNumEdit.h"
 #include "host/Funcoes.h"
 
 #include <QApplication>

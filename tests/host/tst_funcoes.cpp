@@ -1,8 +1,8 @@
 #include "TestDb.h"
 
-#include "framework/Exceptions.h"
-#include "framework/Params.h"
-#include "framework/Query.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Params.h"
+#include "framework/data/Query.h"
 #include "host/Funcoes.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "TestDb.h"
 
-#include "framework/Guard.h"
-#include "framework/Query.h"
-#include "framework/Report.h"
+#include "framework/widgets/Guard.h"
+#include "framework/data/Query.h"
+#include "framework/report/Report.h"
 #include "host/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QProcess>

@@ -1,0 +1,213 @@
+#include "framework/widgets/DialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QtDialogService& defaultService() {
+    static QtDialogService s;
+    return s;
+}
+DialogService* current = nullptr;
+} // namespace
+
+DialogService& DialogService::instance() {
+    return current ? *current : defaultService();
+}
+
+void DialogService::setInstance(DialogService* service) {
+    current = service;
+}
+
+int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons, const QString& title) {
+    return DialogService::instance().message(kind, text, buttons, title);
+}
+
+// ---------------------------------------------------------------- QtDialogService
+
+int QtDialogService::message(TMsgDlgType kind, const QString& text, TMsgDlgButtons buttons,
+                             const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    static const char* titles[] = {"Aviso", "Erro", "Informação", "Confirmação"};
+    static const QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical,
+                                              QMessageBox::Information, QMessageBox::Question};
+    box.setIcon(icons[kind]);
+    box.setWindowTitle(title.isEmpty() ? QString::fromUtf8(titles[kind]) : title);
+    box.setText(text);
+    QList<std::pair<QAbstractButton*, int>> map;
+    auto add = [&](const QString& caption, QMessageBox::ButtonRole role, int result) {
+        QPushButton* b = box.addButton(caption, role);
+        map.append({b, result});
+        return b;
+    };
+    switch (buttons) {
+    case mbOK:
+        box.setDefaultButton(add("OK", QMessageBox::AcceptRole, mrOk));
+        box.setEscapeButton(map.last().first);
+        break;
+    case mbOKCancel:
+        box.setDefaultButton(add("OK", QMessageBox::AcceptRole, mrOk));
+        box.setEscapeButton(add("Cancelar", QMessageBox::RejectRole, mrCancel));
+        break;
+    case mbYesNo:
+        box.setDefaultButton(add("&Sim", QMessageBox::YesRole, mrYes));
+        box.setEscapeButton(add("&Não", QMessageBox::NoRole, mrNo));
+        break;
+    case mbYesNoCancel:
+        box.setDefaultButton(add("&Sim", QMessageBox::YesRole, mrYes));
+        add("&Não", QMessageBox::NoRole, mrNo);
+        box.setEscapeButton(add("Cancelar", QMessageBox::RejectRole, mrCancel));
+        break;
+    }
+    box.exec();
+    for (const auto& [button, result] : map)
+        if (box.clickedButton() == button)
+            return result;
+    return buttons == mbOK ? mrOk : buttons == mbYesNo ? mrNo : mrCancel;
+}
+
+QString QtDialogService::qtFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return out.join(";;");
+}
+
+QString QtDialogService::withDefaultExt(const QString& fileName, const QString& defaultExt) {
+    if (fileName.isEmpty() || defaultExt.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    QString ext = defaultExt;
+    if (ext.startsWith('.'))
+        ext.remove(0, 1);
+    return fileName + "." + ext;
+}
+
+static QString startPath(const TFileDialogOptions& o) {
+    if (o.fileName.isEmpty())
+        return o.initialDir;
+    if (o.initialDir.isEmpty() || QFileInfo(o.fileName).isAbsolute())
+        return o.fileName;
+    return o.initialDir + "/" + o.fileName;
+}
+
+QString QtDialogService::openFile(const TFileDialogOptions& options) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), options.title, startPath(options),
+                                        qtFilter(options.filter));
+}
+
+QString QtDialogService::saveFile(const TFileDialogOptions& options) {
+    // the overwrite question is the caller's
+    const QString name =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), options.title, startPath(options),
+                                     qtFilter(options.filter), nullptr, QFileDialog::DontConfirmOverwrite);
+    return withDefaultExt(name, options.defaultExt);
+}
+
+// ---------------------------------------------------------------- ScriptedDialogService
+
+ScriptedDialogService::ScriptedDialogService() : m_previous(current) {
+    DialogService::setInstance(this);
+}
+
+ScriptedDialogService::~ScriptedDialogService() {
+    if (current == this)
+        DialogService::setInstance(m_previous);
+}
+
+ScriptedDialogService& ScriptedDialogService::answer(int button) {
+    m_queue.emplace_back(button);
+    return *this;
+}
+
+ScriptedDialogService& ScriptedDialogService::answerFile(const QString& fileName) {
+    m_queue.emplace_back(fileName);
+    return *this;
+}
+
+QStringList ScriptedDialogService::messages() const {
+    QStringList out;
+    for (const Record& r : m_records)
+        if (r.kind == Message)
+            out << r.text;
+    return out;
+}
+
+const ScriptedDialogService::Record& ScriptedDialogService::last() const {
+    static const Record none;
+    return m_records.isEmpty() ? none : m_records.last();
+}
+
+void ScriptedDialogService::clear() {
+    m_queue.clear();
+    m_records.clear();
+    m_unexpected.clear();
+}
+
+void ScriptedDialogService::fail(const QString& what) {
+    m_unexpected << what;
+    if (OnUnexpected)
+        OnUnexpected(what);
+    throw EUnexpectedDialog(what.toStdString());
+}
+
+int ScriptedDialogService::message(TMsgDlgType kind, const QString& text, TMsgDlgButtons buttons,
+                                   const QString& title) {
+    Record r;
+    r.kind = Message;
+    r.type = kind;
+    r.text = text;
+    r.buttons = buttons;
+    r.title = title;
+    if (!m_queue.empty() && std::holds_alternative<int>(m_queue.front())) {
+        r.result = std::get<int>(m_queue.front());
+        m_queue.pop_front();
+    } else if (m_queue.empty() && m_hasDefault) {
+        r.result = m_default != mrNone                                ? m_default
+                   : (buttons == mbYesNo || buttons == mbYesNoCancel) ? mrYes
+                                                                      : mrOk;
+    } else {
+        m_records << r;
+        fail(QStringLiteral("unexpected message box: \"%1\"").arg(text));
+    }
+    m_records << r;
+    if (OnDialog)
+        OnDialog(r);
+    return r.result;
+}
+
+QString ScriptedDialogService::fileDialog(Kind kind, const TFileDialogOptions& options) {
+    Record r;
+    r.kind = kind;
+    r.title = options.title;
+    r.options = options;
+    if (!m_queue.empty() && std::holds_alternative<QString>(m_queue.front())) {
+        r.fileName = std::get<QString>(m_queue.front());
+        m_queue.pop_front();
+    } else if (!(m_queue.empty() && m_hasDefault)) {
+        m_records << r;
+        fail(QStringLiteral("unexpected %1 dialog: \"%2\"")
+                 .arg(kind == OpenFile ? "open" : "save", options.title));
+    }
+    if (kind == SaveFile)
+        r.fileName = QtDialogService::withDefaultExt(r.fileName, options.defaultExt);
+    r.result = r.fileName.isEmpty() ? mrCancel : mrOk;
+    m_records << r;
+    if (OnDialog)
+        OnDialog(r);
+    return r.fileName;
+}
+
+QString ScriptedDialogService::openFile(const TFileDialogOptions& options) {
+    return fileDialog(OpenFile, options);
+}
+
+QString ScriptedDialogService::saveFile(const TFileDialogOptions& options) {
+    return fileDialog(SaveFile, options);
+}
