@@ -120,7 +120,7 @@ BEGIN
   END IF;
   resultado := resultado + COALESCE(t.taxa_boleto, 0)
              - kerva_fin.pkg_titulo_pagar__valor_pago(t.sequencial_titulo_pagar, p_data);
-  RETURN GREATEST(round(resultado, 2), 0);
+  RETURN round(GREATEST(resultado, 0), 2);
 END $$;
 
 -- Rebate of a title given by its rebate occurrences: the sum of the numeric complements of its

@@ -49,19 +49,25 @@ END $$;
 --
 --   TIPO_COMPLEMENTO  CAMPO_MODIFICACAO  title column          change
 --   'D'               any                DATA_VENCIMENTO       becomes the complement's date
---   'N'               'A'                ABATIMENTO            TIPO_MODIFICACAO 'S': becomes the
---   'N'               'D'                DESPESAS              complement; otherwise the
---   'N'               'J'                VALOR_JUROS           complement is added
---   'N'               'V'                VALOR
+--   'N'               'D'                DESPESAS              TIPO_MODIFICACAO 'S': becomes the
+--   'N'               'J'                VALOR_JUROS           complement; otherwise the
+--   'N'               'V'                VALOR                 complement is added
 --   'C'               'U'                NUMERO_TITULO         becomes the complement (trimmed)
 --   'C'               'R'                NUMERO_TITULO_BANCO
 --
--- Any other title-updating type changes nothing. The occurrence keeps what it did
--- (CAMPO_ATUALIZADO, VALOR_ANTERIOR, VALOR_ATUALIZADO). Deleting it undoes that: a number loses
--- again the difference the occurrence made (so rebates and expenses can be removed in any
--- order); a date or text goes back to the value before, unless the title no longer holds the
--- value the occurrence gave it (a later change then stands). Changing an occurrence's type,
--- title or complement undoes the old change and applies the new one. A date complement of a
+-- Any other title-updating type changes nothing. Rebates ('N', 'A') are left to the detail
+-- screen, which keeps ABATIMENTO equal to their sum when it saves the title
+-- (kerva_fin.pkg_titulo_pagar__abatimento_ocorrencias): the open value must not move when an
+-- occurrence is recorded, because the DDA linking records its discount occurrence and then
+-- compares the title's open value with the DDA document to decide whether the user needs the
+-- right to link a title of a similar value.
+--
+-- The occurrence keeps what it did (CAMPO_ATUALIZADO, VALOR_ANTERIOR, VALOR_ATUALIZADO).
+-- Deleting it undoes that: a number loses again the difference the occurrence made (so amounts
+-- can be removed in any order); a date or text goes back to the value before, unless the title
+-- no longer holds the value the occurrence gave it (a later change then stands, and undoing that
+-- later one goes back to the value before both). Changing an occurrence's type, title or
+-- complement undoes the old change and applies the new one. A date complement of a
 -- title-updating type that is not a date is refused.
 --
 -- The numeric check. A complement of a type with TIPO_COMPLEMENTO 'N' that takes a complement
@@ -77,8 +83,8 @@ CREATE OR REPLACE FUNCTION kerva_fin.ocorrencia_pagar_campo_titulo(o kerva_fin.o
              WHEN o.atualiza_titulo IS DISTINCT FROM 1 OR o.complemento IS DISTINCT FROM 1 THEN NULL
              WHEN o.tipo_complemento = 'D' THEN 'data_vencimento'
              WHEN o.tipo_complemento = 'N' THEN
-               CASE o.campo_modificacao WHEN 'A' THEN 'abatimento' WHEN 'D' THEN 'despesas'
-                                        WHEN 'J' THEN 'valor_juros' WHEN 'V' THEN 'valor' END
+               CASE o.campo_modificacao WHEN 'D' THEN 'despesas' WHEN 'J' THEN 'valor_juros'
+                                        WHEN 'V' THEN 'valor' END
              WHEN o.tipo_complemento = 'C' THEN
                CASE o.campo_modificacao WHEN 'U' THEN 'numero_titulo' WHEN 'R' THEN 'numero_titulo_banco' END
            END,
@@ -142,7 +148,7 @@ BEGIN
   -- the value before, as it will be once the old change (same title and column) is undone
   IF TG_OP = 'UPDATE' AND OLD.campo_atualizado = alvo.campo
      AND OLD.sequencial_titulo_pagar = NEW.sequencial_titulo_pagar THEN
-    IF alvo.campo IN ('abatimento', 'despesas', 'valor_juros', 'valor') THEN
+    IF alvo.campo IN ('despesas', 'valor_juros', 'valor') THEN
       atual := CAST(CAST(atual AS numeric) - (CAST(OLD.valor_atualizado AS numeric)
                                             - CAST(OLD.valor_anterior AS numeric)) AS text);
     ELSIF atual IS NOT DISTINCT FROM OLD.valor_atualizado THEN
@@ -150,7 +156,7 @@ BEGIN
     END IF;
   END IF;
 
-  IF alvo.campo IN ('abatimento', 'despesas', 'valor_juros', 'valor') THEN
+  IF alvo.campo IN ('despesas', 'valor_juros', 'valor') THEN
     atual := COALESCE(atual, '0');
     novo := CAST(CASE WHEN alvo.soma THEN CAST(atual AS numeric) + CAST(NEW.complemento AS numeric)
                       ELSE CAST(NEW.complemento AS numeric) END AS text);
@@ -163,37 +169,56 @@ BEGIN
   RETURN NEW;
 END $$;
 
--- Applies (sinal 1) or undoes (sinal -1) the change an occurrence recorded.
-CREATE OR REPLACE FUNCTION kerva_fin.historico_ocorrencia_aplica(p_sequencial_titulo_pagar numeric, p_campo text,
-                                                                 p_anterior text, p_atualizado text, p_sinal integer)
+-- Applies (sinal 1) or undoes (sinal -1) the change an occurrence (p_id) recorded. Undoing a
+-- date or text change that a later occurrence replaced leaves the title alone and hands the
+-- value before to that later occurrence, so that undoing it in turn goes back past both.
+CREATE OR REPLACE FUNCTION kerva_fin.historico_ocorrencia_aplica(p_id numeric, p_sequencial_titulo_pagar numeric,
+                                                                 p_campo text, p_anterior text, p_atualizado text,
+                                                                 p_sinal integer)
   RETURNS void
   LANGUAGE plpgsql AS $$
+DECLARE
+  linhas integer;
 BEGIN
   IF p_campo IS NULL THEN
     RETURN;
-  ELSIF p_campo IN ('abatimento', 'despesas', 'valor_juros', 'valor') THEN
+  ELSIF p_campo IN ('despesas', 'valor_juros', 'valor') THEN
     EXECUTE format('UPDATE kerva_fin.titulo_pagar SET %1$I = COALESCE(%1$I, 0) + $2 WHERE sequencial_titulo_pagar = $1',
                    p_campo)
       USING p_sequencial_titulo_pagar,
             p_sinal * (CAST(p_atualizado AS numeric) - CAST(COALESCE(p_anterior, '0') AS numeric));
-  ELSIF p_campo = 'data_vencimento' THEN
-    IF p_sinal > 0 THEN
+    RETURN;
+  END IF;
+
+  IF p_sinal > 0 THEN
+    IF p_campo = 'data_vencimento' THEN
       UPDATE kerva_fin.titulo_pagar SET data_vencimento = CAST(p_atualizado AS date)
        WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
-    ELSIF p_anterior IS NOT NULL THEN
-      UPDATE kerva_fin.titulo_pagar SET data_vencimento = CAST(p_anterior AS date)
-       WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar
-         AND data_vencimento = CAST(p_atualizado AS date);
-    END IF;
-  ELSIF p_campo IN ('numero_titulo', 'numero_titulo_banco') THEN
-    IF p_sinal > 0 THEN
+    ELSE
       EXECUTE format('UPDATE kerva_fin.titulo_pagar SET %1$I = $2 WHERE sequencial_titulo_pagar = $1', p_campo)
         USING p_sequencial_titulo_pagar, p_atualizado;
-    ELSIF p_anterior IS NOT NULL THEN
-      EXECUTE format('UPDATE kerva_fin.titulo_pagar SET %1$I = $2 WHERE sequencial_titulo_pagar = $1 AND %1$I = $3',
-                     p_campo)
-        USING p_sequencial_titulo_pagar, p_anterior, p_atualizado;
     END IF;
+    RETURN;
+  END IF;
+
+  IF p_campo = 'data_vencimento' THEN
+    UPDATE kerva_fin.titulo_pagar SET data_vencimento = CAST(p_anterior AS date)
+     WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar
+       AND to_char(data_vencimento, 'YYYY-MM-DD') = p_atualizado AND p_anterior IS NOT NULL;
+  ELSE
+    EXECUTE format('UPDATE kerva_fin.titulo_pagar SET %1$I = $2 WHERE sequencial_titulo_pagar = $1 AND %1$I = $3
+                     AND $2 IS NOT NULL', p_campo)
+      USING p_sequencial_titulo_pagar, p_anterior, p_atualizado;
+  END IF;
+  GET DIAGNOSTICS linhas = ROW_COUNT;
+  IF linhas = 0 THEN
+    UPDATE kerva_fin.historico_ocorrencia h SET valor_anterior = p_anterior
+     WHERE h.id_historico_ocorrencia = (
+             SELECT n.id_historico_ocorrencia FROM kerva_fin.historico_ocorrencia n
+              WHERE n.sequencial_titulo_pagar = p_sequencial_titulo_pagar AND n.campo_atualizado = p_campo
+                AND n.valor_anterior = p_atualizado AND n.id_historico_ocorrencia <> p_id
+              ORDER BY n.data_criacao, n.id_historico_ocorrencia
+              LIMIT 1);
   END IF;
 END $$;
 
@@ -204,14 +229,16 @@ BEGIN
     IF TG_OP = 'DELETE' OR NEW.id_ocorrencia_pagar IS DISTINCT FROM OLD.id_ocorrencia_pagar
        OR NEW.sequencial_titulo_pagar IS DISTINCT FROM OLD.sequencial_titulo_pagar
        OR NEW.complemento IS DISTINCT FROM OLD.complemento THEN
-      PERFORM kerva_fin.historico_ocorrencia_aplica(OLD.sequencial_titulo_pagar, OLD.campo_atualizado,
+      PERFORM kerva_fin.historico_ocorrencia_aplica(OLD.id_historico_ocorrencia, OLD.sequencial_titulo_pagar,
+                                                    OLD.campo_atualizado,
                                                     OLD.valor_anterior, OLD.valor_atualizado, -1);
     ELSE
       RETURN NULL;
     END IF;
   END IF;
   IF TG_OP IN ('INSERT', 'UPDATE') THEN
-    PERFORM kerva_fin.historico_ocorrencia_aplica(NEW.sequencial_titulo_pagar, NEW.campo_atualizado,
+    PERFORM kerva_fin.historico_ocorrencia_aplica(NEW.id_historico_ocorrencia, NEW.sequencial_titulo_pagar,
+                                                  NEW.campo_atualizado,
                                                   NEW.valor_anterior, NEW.valor_atualizado, 1);
   END IF;
   RETURN NULL;
