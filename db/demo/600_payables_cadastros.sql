@@ -200,9 +200,9 @@ SELECT setval('kerva_ger.sq_tabela_rateio_item', CAST(GREATEST((SELECT max(id_ta
 INSERT INTO kerva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
   campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES
   (4,  'COMPENSACAO DE ADIANTAMENTO',   0, NULL, NULL, NULL, 0),
-  (5,  'ALTERACAO DO NUMERO DO TITULO', 1, 'C', 'U', 'S', 1),
-  (6,  'ALTERACAO DO NUMERO NO BANCO',  1, 'C', 'R', 'S', 1),
-  (7,  'ALTERACAO DO VALOR',            1, 'N', 'V', 'S', 1),
+  (5,  'ALTERACAO DO NUMERO DO TITULO', 1, 'C', 'U', 'N', 1),
+  (6,  'ALTERACAO DO NUMERO NO BANCO',  1, 'C', 'R', 'N', 1),
+  (7,  'ALTERACAO DO VALOR',            1, 'N', 'V', 'N', 1),
   (8,  'PROTESTO EM CARTORIO',          1, 'U', NULL, NULL, 0),
   (9,  'DESPESAS DE CARTORIO',          1, 'N', 'D', 'A', 1),
   (12, 'INSTRUCAO AO BANCO',            1, 'C', 'G', NULL, 0)

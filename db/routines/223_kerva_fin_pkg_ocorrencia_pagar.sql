@@ -49,7 +49,7 @@ END $$;
 --
 --   TIPO_COMPLEMENTO  CAMPO_MODIFICACAO  title column          change
 --   'D'               any                DATA_VENCIMENTO       becomes the complement's date
---   'N'               'D'                DESPESAS              TIPO_MODIFICACAO 'S': becomes the
+--   'N'               'D'                DESPESAS              TIPO_MODIFICACAO 'N': becomes the
 --   'N'               'J'                VALOR_JUROS           complement; otherwise the
 --   'N'               'V'                VALOR                 complement is added
 --   'C'               'U'                NUMERO_TITULO         becomes the complement (trimmed)
@@ -88,7 +88,7 @@ CREATE OR REPLACE FUNCTION kerva_fin.ocorrencia_pagar_campo_titulo(o kerva_fin.o
              WHEN o.tipo_complemento = 'C' THEN
                CASE o.campo_modificacao WHEN 'U' THEN 'numero_titulo' WHEN 'R' THEN 'numero_titulo_banco' END
            END,
-           o.tipo_complemento = 'N' AND o.tipo_modificacao IS DISTINCT FROM 'S'
+           o.tipo_complemento = 'N' AND o.tipo_modificacao IS DISTINCT FROM 'N'
   $$;
 
 CREATE OR REPLACE FUNCTION kerva_fin.historico_ocorrencia_verifica() RETURNS trigger

@@ -437,7 +437,9 @@ CREATE TABLE IF NOT EXISTS kerva_fin.titulo_pagar_anexos (
 CREATE INDEX IF NOT EXISTS titulo_pagar_anexos_titulo ON kerva_fin.titulo_pagar_anexos (sequencial_titulo_pagar);
 
 -- Occurrence types: kinds of complement are D date, C text (CAMPO_MODIFICACAO says which), V none,
--- U free, N number (stored as a plain decimal with a dot and two decimals, "12.50").
+-- U free, N number (stored as a plain decimal with a dot and two decimals, "12.50"). For a
+-- numeric type, TIPO_MODIFICACAO A adds the complement to the title's column, N makes it the
+-- column's new value (kerva_fin.historico_ocorrencia_atualiza_titulo).
 DO $$
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'ocorrencia_pagar_tipo_complemento_check') THEN
@@ -446,7 +448,7 @@ BEGIN
   END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'ocorrencia_pagar_tipo_modificacao_check') THEN
     ALTER TABLE kerva_fin.ocorrencia_pagar ADD CONSTRAINT ocorrencia_pagar_tipo_modificacao_check
-      CHECK (tipo_modificacao IN ('A', 'S'));
+      CHECK (tipo_modificacao IN ('A', 'N'));
   END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'ocorrencia_pagar_flags_check') THEN
     ALTER TABLE kerva_fin.ocorrencia_pagar ADD CONSTRAINT ocorrencia_pagar_flags_check
