@@ -448,7 +448,9 @@ void TVinculoDDA::gravaOcorrencia() {
         oc.SetDataType(ftFloat);
         oc.SetValue(codigo);
         ins.ParamByName("TITULO").SetAsFloat(chave.toDouble());
-        ins.ParamByName("COMPLEMENTO").SetAsString(kerva::FloatToStr(complemento));
+        // numeric complements are stored as a plain decimal with a dot and two decimals
+        // ("12.50"), whatever the locale; the server refuses any other form
+        ins.ParamByName("COMPLEMENTO").SetAsString(QString::number(complemento, 'f', 2));
         ins.ParamByName("OBSERVACAO").SetAsString(QStringLiteral("INTEGRAÇÃO DDA"));
         ins.ExecSQL();
 

@@ -316,7 +316,7 @@ private Q_SLOTS:
                                     "WHERE id_historico_ocorrencia = %1")
                                 .arg(ocorrencia.toLongLong()))
                     .toString();
-            QCOMPARE(linha, QString("%1|10|INTEGRAÇÃO DDA|POSTGRES").arg(codigo));
+            QCOMPARE(linha, QString("%1|10.00|INTEGRAÇÃO DDA|POSTGRES").arg(codigo));
         }
 
         tick(901, 0);
