@@ -27,7 +27,8 @@ struct TBoletoCobranca {
 
 // The day a due-date factor stands for. Factors count days from 1997-10-07; after 9999
 // (2025-02-21) they started again at 1000 (2025-02-22), so a factor of 1000 or more stands for
-// two days 9000 days apart: the one nearer to `referencia` (today, or the title's date) is taken.
+// two days 9000 days apart: the one nearer to `referencia` (the title's date, or today when
+// invalid) is taken.
 // None for factor 0 (no due date).
 std::optional<QDate> DataDoFatorVencimento(int fator, const QDate& referencia);
 
