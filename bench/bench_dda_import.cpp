@@ -7,8 +7,8 @@
 #include "dda/DdaImport.h"
 #include "dda/DdaMatching.h"
 #include "framework/data/Database.h"
-#include "framework/widgets/DialogService.h"
 #include "framework/data/Query.h"
+#include "framework/widgets/DialogService.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -5,9 +5,9 @@
 #include "TestDb.h"
 
 #include "dda/DdaVinculo.h"
-#include "framework/widgets/DialogService.h"
 #include "framework/data/Query.h"
 #include "framework/data/UpdateSQL.h"
+#include "framework/widgets/DialogService.h"
 
 #include <QApplication>
 #include <QDate>

@@ -6,10 +6,10 @@
 #include "TestDb.h"
 
 #include "dda/U_IntegracaoDDA.h"
-#include "framework/dbcontrols/BandedGrid.h"
-#include "framework/dbcontrols/DBControls.h"
 #include "framework/data/Params.h"
 #include "framework/data/Query.h"
+#include "framework/dbcontrols/BandedGrid.h"
+#include "framework/dbcontrols/DBControls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,21 +1,36 @@
 // kerva-dda: imports a DDA return file from the shell, the way "Importar" of the DDA screen does,
-// with the answers given as flags.
+// with the answers given as flags; and checks payment codes.
 //
 //   kerva-dda import FILE [--company N] [--replace] [--dsn CONNINFO] [--layout CNAB500|CNAB240]
 //                         [--bank BR|SA]
+//   kerva-dda check < REQUESTS
 //
-// Exit codes: 0 imported, 2 usage, 3 refused (the message is printed), 4 error.
+// Exit codes: 0 imported (or every request answered), 2 usage, 3 refused (the message is
+// printed), 4 error.
+//
+// check reads one request per line, "KIND VALUE", and answers one line per request, in order:
+// "valid" or "invalid", a TAB, then the converted code where the kind converts, else the reason.
+// Kinds: cpf, cnpj (punctuation allowed), codbarra (44-digit collection bar code), linha (its
+// 47-digit typable line; converts to the bar code), arrecadacao (44-digit bills-and-taxes bar
+// code; converts to its typable line of four 12-digit blocks) and arrecadacao-linha (that
+// 48-digit line; converts to the bar code). No database is opened.
 #include "dda/DdaImport.h"
+#include "framework/core/Exceptions.h"
 #include "framework/data/ConnectionSettings.h"
 #include "framework/data/Database.h"
-#include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
 #include "framework/data/Query.h"
+#include "framework/widgets/DialogService.h"
 #include "host/Session.h"
+#include "util/CheckCGC.h"
+#include "util/CheckCPF.h"
+#include "util/CodBarras.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -44,6 +59,121 @@ std::pair<QString, QString> parametrosDda(TDatabase& db) {
     return {q.FieldByName("TIPO_BANCO").AsString(), q.FieldByName("LAYOUT").AsString()};
 }
 
+// ---------------------------------------------------------------- check
+
+struct Resposta {
+    bool valido = false;
+    QString texto; // the converted code, or the reason
+};
+
+Resposta invalido(const QString& motivo) {
+    return {false, motivo};
+}
+
+std::optional<QString> naoSoDigitos(const QString& valor, int tamanho) {
+    for (const QChar c : valor)
+        if (c < u'0' || c > u'9')
+            return QStringLiteral("not only digits");
+    if (valor.size() != tamanho)
+        return QStringLiteral("not %1 digits (%2)").arg(tamanho).arg(valor.size());
+    return std::nullopt;
+}
+
+Resposta documento(TVerificacaoDocumento v, int digitos) {
+    switch (v) {
+    case TVerificacaoDocumento::Valido:
+        return {true, QStringLiteral("check digits match")};
+    case TVerificacaoDocumento::CaractereInvalido:
+        return invalido(QStringLiteral("character not allowed"));
+    case TVerificacaoDocumento::QuantidadeDigitos:
+        return invalido(QStringLiteral("not %1 digits").arg(digitos));
+    case TVerificacaoDocumento::DigitoVerificador:
+        break;
+    }
+    return invalido(QStringLiteral("wrong check digits"));
+}
+
+Resposta arrecadacao(const QString& codigo) {
+    const auto r = kerva::DecompoeCodBarArrecadacao(codigo, QDate());
+    if (!r)
+        return invalido(QStringLiteral("wrong check digit"));
+    return {true, r->linhaDigitavel()};
+}
+
+Resposta verifica(const QString& tipo, const QString& valor) {
+    if (tipo == QLatin1String("cpf"))
+        return documento(TCheckCPF::Verifica(valor), 11);
+    if (tipo == QLatin1String("cnpj"))
+        return documento(TCheckCGC::Verifica(valor), 14);
+    if (tipo == QLatin1String("codbarra")) {
+        if (auto motivo = naoSoDigitos(valor, 44))
+            return invalido(*motivo);
+        if (!kerva::CodBarraValido(valor))
+            return invalido(QStringLiteral("wrong check digit"));
+        return {true, QStringLiteral("check digit matches")};
+    }
+    if (tipo == QLatin1String("linha")) {
+        if (auto motivo = naoSoDigitos(valor, 47))
+            return invalido(*motivo);
+        if (!kerva::LinhaDigitavelValida(valor))
+            return invalido(QStringLiteral("wrong field check digit"));
+        return {true, kerva::LinhaDigitavelParaCodBarra(valor)};
+    }
+    if (tipo == QLatin1String("arrecadacao")) {
+        if (auto motivo = naoSoDigitos(valor, 44))
+            return invalido(*motivo);
+        if (!valor.startsWith(u'8'))
+            return invalido(QStringLiteral("does not begin with 8"));
+        return arrecadacao(valor);
+    }
+    if (tipo == QLatin1String("arrecadacao-linha")) {
+        if (auto motivo = naoSoDigitos(valor, 48))
+            return invalido(*motivo);
+        if (!valor.startsWith(u'8'))
+            return invalido(QStringLiteral("does not begin with 8"));
+        const QStringList blocos{valor.mid(0, 12), valor.mid(12, 12), valor.mid(24, 12), valor.mid(36, 12)};
+        QString codigo;
+        for (int b = 1; b <= 4; ++b) {
+            const auto r = kerva::VerificaBlocoArrecadacao(blocos, b);
+            if (!r)
+                return invalido(QStringLiteral("wrong check digit in block %1").arg(b));
+            if (r.value())
+                codigo = *r.value();
+        }
+        const Resposta r = arrecadacao(codigo);
+        return r.valido ? Resposta{true, codigo} : invalido(QStringLiteral("wrong general check digit"));
+    }
+    return invalido(QStringLiteral("unknown kind"));
+}
+
+int check() {
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QString linha;
+    while (in.readLineInto(&linha)) {
+        if (linha.endsWith(u'\r'))
+            linha.chop(1);
+        const QString pedido = linha.trimmed();
+        const qsizetype espaco = pedido.indexOf(QRegularExpression(QStringLiteral("\\s")));
+        const QString tipo = espaco < 0 ? pedido : pedido.left(espaco);
+        const QString valor = espaco < 0 ? QString() : pedido.mid(espaco).trimmed();
+        static const QStringList tipos{"cpf",   "cnpj",        "codbarra",
+                                       "linha", "arrecadacao", "arrecadacao-linha"};
+        Resposta r;
+        if (pedido.isEmpty())
+            r = invalido(QStringLiteral("empty request"));
+        else if (!tipos.contains(tipo.toLower()))
+            r = invalido(QStringLiteral("unknown kind"));
+        else if (valor.isEmpty())
+            r = invalido(QStringLiteral("empty value"));
+        else
+            r = verifica(tipo.toLower(), valor);
+        out << (r.valido ? "valid" : "invalid") << '\t' << r.texto << '\n';
+        out.flush();
+    }
+    return Importado;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,10 +181,15 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("kerva-dda"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Importa um arquivo de retorno DDA."));
+    parser.setApplicationDescription(
+        QStringLiteral("Importa um arquivo de retorno DDA, ou confere CPF, CNPJ, códigos de barras e linhas "
+                       "digitáveis lidos da entrada padrão.\n\n"
+                       "  kerva-dda import FILE [opções]\n"
+                       "  kerva-dda check < PEDIDOS   (uma linha por pedido: TIPO VALOR, com TIPO cpf, cnpj, "
+                       "codbarra, linha, arrecadacao ou arrecadacao-linha)"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("import"), QStringLiteral("O comando: import."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("O arquivo de retorno."));
+    parser.addPositionalArgument(QStringLiteral("import"), QStringLiteral("O comando: import ou check."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("O arquivo de retorno (import)."));
     const QCommandLineOption company(
         QStringLiteral("company"),
         QStringLiteral("Empresa selecionada (0 = todas; padrão: a da instalação)."), QStringLiteral("N"));
@@ -76,8 +211,10 @@ int main(int argc, char** argv) {
     }
 
     const QStringList args = parser.positionalArguments();
+    if (args.size() == 1 && args[0] == QLatin1String("check"))
+        return check();
     if (args.size() != 2 || args[0] != QLatin1String("import"))
-        return uso(QStringLiteral("uso: kerva-dda import FILE [opções]"), parser);
+        return uso(QStringLiteral("uso: kerva-dda import FILE [opções] | kerva-dda check < PEDIDOS"), parser);
     const QString arquivo = args[1];
 
     kerva::ConnectionSettings settings = kerva::ConnectionSettings::load();

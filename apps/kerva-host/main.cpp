@@ -59,8 +59,9 @@ bool openSession(const kerva::ConnectionSettings& s, QString* error) {
         *error = "a senha do papel KERVA_USER não confere";
         return false;
     }
-    return exec(q, "SET ROLE kerva_user", {}, error) && exec(q, "CALL kerva.set_nls_parameters()", {}, error) &&
-                      // a procedure call cannot be prepared; the company is a number of the settings
+    return exec(q, "SET ROLE kerva_user", {}, error) &&
+           exec(q, "CALL kerva.set_nls_parameters()", {}, error) &&
+           // a procedure call cannot be prepared; the company is a number of the settings
            exec(q, QString("CALL kerva.pkg_kerva__set_empresa(%1)").arg(s.defaultCompany), {}, error);
 }
 
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
     cli.setApplicationDescription("Opens the DDA screen of the Kerva financial library.");
     cli.addHelpOption();
     QCommandLineOption modeless("modeless", "Show the DDA screen non-modally.");
-    QCommandLineOption language("language", "Interface language: 1 Portuguese, 2 Spanish, 3 English.", "n", "1");
+    QCommandLineOption language("language", "Interface language: 1 Portuguese, 2 Spanish, 3 English.", "n",
+                                "1");
     QCommandLineOption library("library", "Path of libkervafin.so.", "path");
     QCommandLineOption syncOnly("sync-only", "Call DBSync and LibExit only (no screen).");
     cli.addOptions({modeless, language, library, syncOnly});

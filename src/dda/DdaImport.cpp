@@ -2,10 +2,10 @@
 
 #include "dda/DdaMatching.h"
 #include "dda/readers/DdaReader.h"
-#include "framework/data/Database.h"
-#include "framework/widgets/DialogService.h"
 #include "framework/core/Exceptions.h"
+#include "framework/data/Database.h"
 #include "framework/data/Query.h"
+#include "framework/widgets/DialogService.h"
 #include "host/Funcoes.h"
 
 #include <QFileInfo>

@@ -2,12 +2,12 @@
 
 #include "dda/DdaMatching.h"
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
-#include "framework/forms/C_PesquisaGlobal5.h"
-#include "framework/data/Database.h"
-#include "framework/widgets/DialogService.h"
 #include "framework/core/DisplayFormat.h"
 #include "framework/core/Exceptions.h"
+#include "framework/data/Database.h"
 #include "framework/data/UpdateSQL.h"
+#include "framework/forms/C_PesquisaGlobal5.h"
+#include "framework/widgets/DialogService.h"
 #include "host/Funcoes.h"
 
 #include <QCoreApplication>

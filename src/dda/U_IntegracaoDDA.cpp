@@ -4,14 +4,14 @@
 
 #include "dda/DdaImport.h"
 #include "dda/DdaImportProgress.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
+#include "framework/data/UpdateSQL.h"
 #include "framework/dbcontrols/BandedGrid.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/dbcontrols/DataSource.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
-#include "framework/data/Query.h"
 #include "framework/widgets/ToolBar.h"
-#include "framework/data/UpdateSQL.h"
 #include "host/ExportaGrid.h"
 #include "host/Funcoes.h"
 
@@ -464,9 +464,13 @@ void TF_IntegracaoDDA::b_imprimeClick() {
     importacao.run();
 }
 
-void TF_IntegracaoDDA::btnVincularClick() { Vinculo->VincularTitulos(); }
+void TF_IntegracaoDDA::btnVincularClick() {
+    Vinculo->VincularTitulos();
+}
 
-void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick(TColumn&) { Vinculo->ChaveButtonClick(); }
+void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick(TColumn&) {
+    Vinculo->ChaveButtonClick();
+}
 
 void TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick() {
     AlteraSelecao(Selecao::Marcar);

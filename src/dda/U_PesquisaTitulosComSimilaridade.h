@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/forms/C_Consult_Form5.h"
+#include "framework/data/Query.h"
 #include "framework/dbcontrols/DBGrid.h"
 #include "framework/dbcontrols/DataSource.h"
-#include "framework/data/Query.h"
+#include "framework/forms/C_Consult_Form5.h"
 
 #include <QVariant>
 

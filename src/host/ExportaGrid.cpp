@@ -1,10 +1,10 @@
 #include "host/ExportaGrid.h"
 
+#include "framework/core/Exceptions.h"
 #include "framework/dbcontrols/BandedGrid.h"
+#include "framework/export/XlsWriter.h"
 #include "framework/widgets/BusyCursor.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
-#include "framework/export/XlsWriter.h"
 
 #include <QFileInfo>
 #include <QPointer>

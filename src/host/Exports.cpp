@@ -1,9 +1,9 @@
 // The three entry points the host calls, in this order: DBSync, Ex_F_IntegracaoDDA (any
 // number of times), LibExit.
-#include "framework/data/Database.h"
 #include "framework/core/LanguageDispatcher.h"
-#include "framework/widgets/Guard.h"
+#include "framework/data/Database.h"
 #include "framework/data/Query.h"
+#include "framework/widgets/Guard.h"
 #include "host/Funcoes.h"
 #include "host/Library.h"
 #include "host/U_Datamodule_Library.h"
@@ -90,7 +90,8 @@ __attribute__((visibility("default"))) void Ex_F_IntegracaoDDA(int, bool modal) 
         QPointer<TF_IntegracaoDDA> tela = F_IntegracaoDDA;
         const qint64 diferenca = qAbs(servidor.secsTo(local));
         if (diferenca > 3 * 3600)
-            MessageDlg(QObject::tr("Data/hora do servidor é muito diferente do computador local."), mtWarning, mbOK);
+            MessageDlg(QObject::tr("Data/hora do servidor é muito diferente do computador local."), mtWarning,
+                       mbOK);
         else
             tela->exec();
         delete tela.data();

@@ -1,9 +1,9 @@
 #include "host/Funcoes.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/SqlText.h"
 #include "framework/data/Params.h"
 #include "framework/data/Query.h"
-#include "framework/core/SqlText.h"
 
 #include <QRegularExpression>
 
@@ -21,7 +21,8 @@ struct Consulta {
 // Table and column names reach these statements from the program only; anything else is a
 // programming error and never reaches the server.
 void confereNome(const QString& nome) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
     if (!re.match(nome.trimmed()).hasMatch())
         throw Exception(QStringLiteral("Nome de tabela ou coluna inválido: %1").arg(nome));
 }
@@ -58,7 +59,8 @@ QString NomeEmpresa(double empresa) {
 
 QPixmap LogotipoEmpresa() {
     try {
-        Consulta c({"SELECT LOGOTIPO FROM KERVA_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = KERVA.PKG_KERVA__GET_EMPRESA()"});
+        Consulta c({"SELECT LOGOTIPO FROM KERVA_FIS.EMPRESA",
+                    " WHERE CODIGO_EMPRESA = KERVA.PKG_KERVA__GET_EMPRESA()"});
         c.q.Open();
         if (c.q.IsEmpty() || c.q.FieldByName("LOGOTIPO").IsNull())
             return {};
@@ -108,8 +110,9 @@ QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString&
     return c.q.IsEmpty() ? QVariant() : c.q.Fields(0).Value();
 }
 
-std::unique_ptr<TParams> BuscaRegistro(const QString& tabela, const QString& colunas, const QString& colunaChave,
-                                       const QVariant& valorChave, const QString& condicao) {
+std::unique_ptr<TParams> BuscaRegistro(const QString& tabela, const QString& colunas,
+                                       const QString& colunaChave, const QVariant& valorChave,
+                                       const QString& condicao) {
     confereListaColunas(colunas);
     Consulta c(BuscaValorSQL(tabela, colunas, colunaChave, condicao));
     c.q.ParamByName("1").SetValue(valorChave);
@@ -137,10 +140,13 @@ int EntidadeAtiva(double idEntidade) {
 }
 
 int VerificaLiberacaoVencimento(const QString& numeroTitulo, const QString& usuarioLiberado,
-                                const QDateTime& dataVencimento, double codigoFornecedor, double codigoEmpresa) {
-    Consulta c({"SELECT KERVA_FIN.PKG_TITULO_PAGAR__LiberacaoVencimentoPagar(CAST(:codigo_empresa AS numeric), "
-                "CAST(:codigo_fornecedor AS numeric), CAST(:numero_titulo AS text), CAST(:usuario_liberado AS text), "
-                "CAST(:data_vencimento AS timestamp)) LIBERACAO"});
+                                const QDateTime& dataVencimento, double codigoFornecedor,
+                                double codigoEmpresa) {
+    Consulta c(
+        {"SELECT KERVA_FIN.PKG_TITULO_PAGAR__LiberacaoVencimentoPagar(CAST(:codigo_empresa AS numeric), "
+         "CAST(:codigo_fornecedor AS numeric), CAST(:numero_titulo AS text), CAST(:usuario_liberado AS "
+         "text), "
+         "CAST(:data_vencimento AS timestamp)) LIBERACAO"});
     c.q.ParamByName("codigo_empresa").SetAsFloat(codigoEmpresa);
     c.q.ParamByName("codigo_fornecedor").SetAsFloat(codigoFornecedor);
     c.q.ParamByName("numero_titulo").SetAsString(numeroTitulo);
@@ -226,4 +232,3 @@ void SubstituiNoSQL(TQuery& consulta, const QString& procurado, const QString& s
 void AtivaBlocosSQL(TQuery& consulta, const QStringList& blocos, bool ativar) {
     consulta.SQL.SetText(AtivaBlocosSQLTexto(consulta.SQL.Text(), blocos, ativar));
 }
-

@@ -34,8 +34,9 @@ QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString&
                     const QVariant& valorChave, const QString& condicao = {});
 // The same statement with a column list; one parameter per column (value as text, empty for null),
 // or nothing when there is no row.
-std::unique_ptr<TParams> BuscaRegistro(const QString& tabela, const QString& colunas, const QString& colunaChave,
-                                       const QVariant& valorChave, const QString& condicao = {});
+std::unique_ptr<TParams> BuscaRegistro(const QString& tabela, const QString& colunas,
+                                       const QString& colunaChave, const QVariant& valorChave,
+                                       const QString& condicao = {});
 
 // The statement BuscaValor and BuscaRegistro run: one line, and a second "AND (...)" line when
 // there is an extra condition.
@@ -44,7 +45,8 @@ QStringList BuscaValorSQL(const QString& tabela, const QString& colunas, const Q
 
 int EntidadeAtiva(double idEntidade);
 int VerificaLiberacaoVencimento(const QString& numeroTitulo, const QString& usuarioLiberado,
-                                const QDateTime& dataVencimento, double codigoFornecedor, double codigoEmpresa);
+                                const QDateTime& dataVencimento, double codigoFornecedor,
+                                double codigoEmpresa);
 
 // Next value of a sequence; raises "Sequence <name> não existe!" on any failure.
 double ProximoSequencial(const QString& sequencia);

@@ -26,7 +26,9 @@ struct Carga {
 
 } // namespace
 
-bool BibliotecaIniciada() { return g_iniciada; }
+bool BibliotecaIniciada() {
+    return g_iniciada;
+}
 
 void IniciaBiblioteca() {
     if (g_iniciada || !QApplication::instance())

@@ -1,8 +1,8 @@
 #include "host/Session.h"
 
+#include "framework/core/Exceptions.h"
 #include "framework/data/ConnectionSettings.h"
 #include "framework/data/Database.h"
-#include "framework/core/Exceptions.h"
 #include "framework/data/Query.h"
 
 void PreparaSessao(TDatabase& db, const kerva::ConnectionSettings& settings, int empresa) {
@@ -14,7 +14,8 @@ void PreparaSessao(TDatabase& db, const kerva::ConnectionSettings& settings, int
     const bool ok = q.FieldByName("OK").AsBoolean();
     q.Close();
     if (!ok)
-        throw Exception(QStringLiteral("A senha do papel KERVA_USER não confere. Verifique as configurações da instalação."));
+        throw Exception(QStringLiteral(
+            "A senha do papel KERVA_USER não confere. Verifique as configurações da instalação."));
     db.ExecSQL("SET ROLE kerva_user");
     db.ExecSQL("CALL kerva.set_nls_parameters()");
 

@@ -1,9 +1,9 @@
 #include "host/U_Datamodule_Library.h"
 
+#include "framework/core/LanguageDispatcher.h"
 #include "framework/data/ConnectionSettings.h"
 #include "framework/data/Database.h"
 #include "framework/widgets/GridLocalizer.h"
-#include "framework/core/LanguageDispatcher.h"
 #include "host/Session.h"
 
 #include <QCoreApplication>

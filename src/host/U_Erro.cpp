@@ -1,7 +1,7 @@
 #include "host/U_Erro.h"
 
-#include "framework/data/Database.h"
 #include "framework/core/Exceptions.h"
+#include "framework/data/Database.h"
 #include "framework/data/Query.h"
 #include "host/U_ProcessarContabilizacaoInconsistencia.h"
 
@@ -108,11 +108,13 @@ QString TF_Erro::TextoDoErro(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+void TF_Erro::SpeedButton1Click() {
+    done(QDialog::Accepted);
+}
 
 void TF_Erro::Copiarinformaestcnicas1Click() {
-    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
-                             QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(),
+                             QString(), QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
     QGuiApplication::clipboard()->setText(linhas.join('\n'));
 }
 

@@ -1,12 +1,12 @@
 #include "host/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "framework/dbcontrols/DBGrid.h"
-#include "framework/dbcontrols/DataSource.h"
 #include "framework/core/DisplayFormat.h"
 #include "framework/data/Query.h"
+#include "framework/dbcontrols/DBGrid.h"
+#include "framework/dbcontrols/DataSource.h"
 #include "framework/report/Report.h"
-#include "framework/widgets/ToolBar.h"
 #include "framework/report/U_Listagem5.h"
+#include "framework/widgets/ToolBar.h"
 #include "host/Funcoes.h"
 
 #include <QEvent>

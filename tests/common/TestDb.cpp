@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -58,7 +58,8 @@ TestDatabase::TestDatabase(const QString& connectionName) : m_connection(connect
                 QThread::msleep(250);
         }
         if (!created)
-            qFatal("test database: cannot create %s: %s", qPrintable(m_name), qPrintable(q.lastError().text()));
+            qFatal("test database: cannot create %s: %s", qPrintable(m_name),
+                   qPrintable(q.lastError().text()));
         admin.close();
     }
     QSqlDatabase::removeDatabase("kt_admin");
@@ -88,7 +89,9 @@ TestDatabase::~TestDatabase() {
     QSqlDatabase::removeDatabase("kt_admin");
 }
 
-QSqlDatabase TestDatabase::db() const { return QSqlDatabase::database(m_connection); }
+QSqlDatabase TestDatabase::db() const {
+    return QSqlDatabase::database(m_connection);
+}
 
 QSqlDatabase TestDatabase::connect(const QString& connectionName, const QString& role) const {
     kerva::ConnectionSettings s = adminSettings();

@@ -4,9 +4,9 @@
 #include "dda/DdaImportProgress.h"
 #include "dda/DdaMatching.h"
 #include "dda/readers/DdaRecords.h"
+#include "framework/core/Exceptions.h"
 #include "framework/data/Database.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

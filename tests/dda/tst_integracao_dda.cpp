@@ -1,11 +1,11 @@
 #include "TestDb.h"
 
 #include "dda/U_IntegracaoDDA.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
 #include "framework/dbcontrols/BandedGrid.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
-#include "framework/data/Query.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 
 #include "dda/DdaVinculo.h"
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
+#include "framework/core/Exceptions.h"
+#include "framework/data/UpdateSQL.h"
 #include "framework/forms/C_PesquisaGlobal5.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
 #include "framework/widgets/Guard.h"
-#include "framework/data/UpdateSQL.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "TestDb.h"
 
-#include "framework/dbcontrols/BandedGrid.h"
 #include "framework/data/Query.h"
+#include "framework/dbcontrols/BandedGrid.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,7 +1,7 @@
+#include "framework/core/Exceptions.h"
 #include "framework/forms/C_Consult_Form5.h"
 #include "framework/forms/C_Form.h"
 #include "framework/forms/C_Form5.h"
-#include "framework/core/Exceptions.h"
 #include "framework/widgets/ToolBar.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "TestDb.h"
 
+#include "framework/core/Exceptions.h"
+#include "framework/data/Query.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/dbcontrols/DBGrid.h"
 #include "framework/dbcontrols/DBNumEdit.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
-#include "framework/data/Query.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>

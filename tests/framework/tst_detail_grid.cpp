@@ -1,16 +1,16 @@
 #include "TestDb.h"
 
+#include "framework/core/Exceptions.h"
+#include "framework/data/Database.h"
+#include "framework/data/Query.h"
+#include "framework/data/UpdateSQL.h"
+#include "framework/dbcontrols/DBControls.h"
+#include "framework/dbcontrols/DBGrid.h"
 #include "framework/forms/C_DetailGrid2.h"
 #include "framework/forms/C_DetailGrid5.h"
 #include "framework/forms/C_EntryGrid5.h"
-#include "framework/dbcontrols/DBControls.h"
-#include "framework/dbcontrols/DBGrid.h"
-#include "framework/data/Database.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
 #include "framework/widgets/Guard.h"
-#include "framework/data/Query.h"
-#include "framework/data/UpdateSQL.h"
 
 #include <QAction>
 #include <QApplication>

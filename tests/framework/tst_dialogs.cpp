@@ -1,6 +1,6 @@
+#include "framework/core/Exceptions.h"
 #include "framework/widgets/BusyCursor.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/Exceptions.h"
 #include "framework/widgets/Guard.h"
 
 #include <QMessageBox>

@@ -1,15 +1,15 @@
 #include "TestDb.h"
 
+#include "framework/core/LanguageDispatcher.h"
+#include "framework/data/Query.h"
+#include "framework/data/UpdateSQL.h"
+#include "framework/dbcontrols/DBGrid.h"
 #include "framework/forms/C_EntryGrid2.h"
 #include "framework/forms/C_EntryGrid5.h"
 #include "framework/forms/C_FiltroGlobal2.h"
-#include "framework/dbcontrols/DBGrid.h"
+#include "framework/report/U_Listagem5.h"
 #include "framework/widgets/DialogService.h"
 #include "framework/widgets/Guard.h"
-#include "framework/core/LanguageDispatcher.h"
-#include "framework/data/Query.h"
-#include "framework/report/U_Listagem5.h"
-#include "framework/data/UpdateSQL.h"
 #include "host/U_Datamodule_Library.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "framework/export/ExcelWriter.h"
 #include "framework/core/Exceptions.h"
+#include "framework/export/ExcelWriter.h"
 #include "framework/export/XlsWriter.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "TestDb.h"
 
+#include "framework/data/Query.h"
 #include "framework/forms/C_FiltroGlobal2.h"
 #include "framework/widgets/DialogService.h"
 #include "framework/widgets/Guard.h"
-#include "framework/data/Query.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,12 +1,12 @@
 #include "TestDb.h"
+#include "framework/data/Field.h"
+#include "framework/data/Query.h"
 #include "framework/dbcontrols/DBGrid.h"
 #include "framework/dbcontrols/DataSource.h"
-#include "framework/data/Field.h"
-#include "framework/widgets/NumEdit.h"
-#include "framework/data/Query.h"
 #include "framework/report/Report.h"
 #include "framework/report/U_Listagem5.h"
 #include "framework/report/U_Preview.h"
+#include "framework/widgets/NumEdit.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,8 +1,8 @@
 #include "TestDb.h"
 
+#include "framework/core/LanguageDispatcher.h"
 #include "framework/data/Database.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/core/LanguageDispatcher.h"
 #include "host/Library.h"
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
@@ -28,10 +28,11 @@ class tst_entry_points : public QObject {
     void writeSessionRows(const QList<QPair<QString, QString>>& rows) {
         int n = 0;
         for (const auto& [name, value] : rows)
-            hostExec(QString("INSERT INTO kerva.kerva_session (name, n_value, c_value) VALUES ('%1', %2, '%3')")
-                         .arg(name)
-                         .arg(++n)
-                         .arg(value));
+            hostExec(
+                QString("INSERT INTO kerva.kerva_session (name, n_value, c_value) VALUES ('%1', %2, '%3')")
+                    .arg(name)
+                    .arg(++n)
+                    .arg(value));
     }
     int sessionRows() {
         QSqlQuery q(tdb->db());
@@ -123,7 +124,8 @@ private Q_SLOTS:
             QVERIFY2(caption.startsWith("Integração DDA"), qPrintable(caption));
             QVERIFY(dialogs.records().isEmpty());
         } else {
-            QCOMPARE(dialogs.messages(), QStringList{"Data/hora do servidor é muito diferente do computador local."});
+            QCOMPARE(dialogs.messages(),
+                     QStringList{"Data/hora do servidor é muito diferente do computador local."});
             QCOMPARE(dialogs.last().type, mtWarning);
         }
         // the non-modal path never checks the clock

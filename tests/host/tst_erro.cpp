@@ -1,7 +1,7 @@
 #include "TestDb.h"
 
-#include "framework/data/Database.h"
 #include "framework/core/Exceptions.h"
+#include "framework/data/Database.h"
 #include "framework/widgets/Guard.h"
 #include "host/Library.h"
 #include "host/U_Datamodule_Library.h"
@@ -63,8 +63,9 @@ private Q_SLOTS:
     void serverMessageAndTechnicalText() {
         QString raw;
         try {
-            TDatabase::Find("Data_Base")->ExecSQL("INSERT INTO kerva_fis.empresa (codigo_empresa, razao_social) "
-                                                  "VALUES (1, 'X')");
+            TDatabase::Find("Data_Base")
+                ->ExecSQL("INSERT INTO kerva_fis.empresa (codigo_empresa, razao_social) "
+                          "VALUES (1, 'X')");
         } catch (const EDatabaseError& e) {
             raw = e.Message();
         }
@@ -72,12 +73,13 @@ private Q_SLOTS:
         Seen seen;
         inspectNextModal(&seen);
         RunGuarded([] {
-            TDatabase::Find("Data_Base")->ExecSQL("INSERT INTO kerva_fis.empresa (codigo_empresa, razao_social) "
-                                                  "VALUES (1, 'X')");
+            TDatabase::Find("Data_Base")
+                ->ExecSQL("INSERT INTO kerva_fis.empresa (codigo_empresa, razao_social) "
+                          "VALUES (1, 'X')");
         });
         QCOMPARE(seen.objectName, QString("F_Erro"));
-        QCOMPARE(seen.memo, tdb->scalar("SELECT kerva.pkg_erro__mensagem_erro('" + QString(raw).replace("'", "''") +
-                                        "')")
+        QCOMPARE(seen.memo, tdb->scalar("SELECT kerva.pkg_erro__mensagem_erro('" +
+                                        QString(raw).replace("'", "''") + "')")
                                 .toString());
         QVERIFY(seen.memo != raw);
         QCOMPARE(F_Erro->sMensagemTecnica, raw);
@@ -112,10 +114,12 @@ private Q_SLOTS:
     }
 
     void accountingListsTheInconsistencies() {
-        tdb->exec("CALL kerva_fis.pkg_inconsistencia_contabil__registra_inconsistencia(1, LOCALTIMESTAMP, 'T1', "
-                  "'DUP', '123', 'Conta contábil não informada')");
-        tdb->exec("CALL kerva_fis.pkg_inconsistencia_contabil__registra_inconsistencia(1, LOCALTIMESTAMP, 'T2', "
-                  "'DUP', '124', 'Centro de custo inválido')");
+        tdb->exec(
+            "CALL kerva_fis.pkg_inconsistencia_contabil__registra_inconsistencia(1, LOCALTIMESTAMP, 'T1', "
+            "'DUP', '123', 'Conta contábil não informada')");
+        tdb->exec(
+            "CALL kerva_fis.pkg_inconsistencia_contabil__registra_inconsistencia(1, LOCALTIMESTAMP, 'T2', "
+            "'DUP', '124', 'Centro de custo inválido')");
         const QString before = F_Erro->sMensagemTecnica;
         Seen seen;
         inspectNextModal(&seen, Qt::Key_Escape);

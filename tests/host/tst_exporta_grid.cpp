@@ -1,9 +1,9 @@
 #include "TestDb.h"
 
-#include "framework/dbcontrols/BandedGrid.h"
-#include "framework/widgets/DialogService.h"
 #include "framework/core/Exceptions.h"
 #include "framework/data/Query.h"
+#include "framework/dbcontrols/BandedGrid.h"
+#include "framework/widgets/DialogService.h"
 #include "host/ExportaGrid.h"
 
 #include <QDir>

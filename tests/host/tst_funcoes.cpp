@@ -44,7 +44,8 @@ private Q_SLOTS:
         QCOMPARE(BuscaValorSQL("KERVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""),
                  QStringList{"SELECT RAZAO_SOCIAL FROM KERVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1"});
         QCOMPARE(BuscaValorSQL("KERVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "UF = 'SP'"),
-                 (QStringList{"SELECT RAZAO_SOCIAL FROM KERVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1", "AND (UF = 'SP')"}));
+                 (QStringList{"SELECT RAZAO_SOCIAL FROM KERVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1",
+                              "AND (UF = 'SP')"}));
         QVERIFY_THROWS_EXCEPTION(Exception, BuscaValorSQL("EMPRESA; DROP TABLE X", "A", "B", ""));
     }
 
@@ -98,13 +99,20 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("coluna");
         QTest::addColumn<QString>("gravado");
-        QTest::newRow("int") << QVariant(42) << "numero" << "42";
-        QTest::newRow("double") << QVariant(12.75) << "numero" << "12.75";
-        QTest::newRow("date") << QVariant(QDate(2026, 2, 28)) << "data" << "2026-02-28 00:00:00";
-        QTest::newRow("string") << QVariant("O'NEIL") << "caracter" << "O'NEIL";
-        QTest::newRow("boolean") << QVariant(true) << "" << "";
-        QTest::newRow("int64") << QVariant(qlonglong(5)) << "" << "";
-        QTest::newRow("null") << QVariant() << "" << "";
+        QTest::newRow("int") << QVariant(42) << "numero"
+                             << "42";
+        QTest::newRow("double") << QVariant(12.75) << "numero"
+                                << "12.75";
+        QTest::newRow("date") << QVariant(QDate(2026, 2, 28)) << "data"
+                              << "2026-02-28 00:00:00";
+        QTest::newRow("string") << QVariant("O'NEIL") << "caracter"
+                                << "O'NEIL";
+        QTest::newRow("boolean") << QVariant(true) << ""
+                                 << "";
+        QTest::newRow("int64") << QVariant(qlonglong(5)) << ""
+                               << "";
+        QTest::newRow("null") << QVariant() << ""
+                              << "";
     }
     void clausulaIn() {
         QFETCH(QVariant, valor);
@@ -124,7 +132,8 @@ private Q_SLOTS:
         InsereClausulaIn(7, valor);
         InsereClausulaIn(8, 1);
         QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva.clausula_in WHERE chave = 7").toInt(), 1);
-        QCOMPARE(tdb->scalar("SELECT CAST(" + coluna + " AS text) FROM kerva.clausula_in WHERE chave = 7").toString(),
+        QCOMPARE(tdb->scalar("SELECT CAST(" + coluna + " AS text) FROM kerva.clausula_in WHERE chave = 7")
+                     .toString(),
                  gravado);
         LimpaClausulaIn(7);
         QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva.clausula_in").toInt(), 1);

@@ -1,8 +1,8 @@
 #include "TestDb.h"
 
-#include "framework/widgets/Guard.h"
 #include "framework/data/Query.h"
 #include "framework/report/Report.h"
+#include "framework/widgets/Guard.h"
 #include "host/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QProcess>
@@ -64,7 +64,8 @@ private Q_SLOTS:
         QString corrido = texto.simplified();
         for (const QString& esperado :
              {QString("Relação Inconsistências Contabilização"), QString("Empresa: ") + f->sEmpresaContabil,
-              QString("Período: ") + f->sPeriodoContabil, QString("Empresa Data Chave Espécie Documento Descrição"),
+              QString("Período: ") + f->sPeriodoContabil,
+              QString("Empresa Data Chave Espécie Documento Descrição"),
               QString("05/03/2024 TP-123 NF DOC-77"), QString("TP-124 DUP DOC-78 Centro de custo inativo"),
               QString("FIM-DA-DESCRICAO"), QString("Kerva - Sistemas Corporativos - RB"), QString("Emissão:"),
               QString("Pag.: 1")})

@@ -18,7 +18,8 @@ void TLanguageDispatcher::SetActiveLanguage(int language) {
     }
     if (language != 1) {
         auto t = std::make_unique<QTranslator>();
-        const QString file = language == 2 ? QStringLiteral(":/i18n/kervafin_es.qm") : QStringLiteral(":/i18n/kervafin_en.qm");
+        const QString file =
+            language == 2 ? QStringLiteral(":/i18n/kervafin_es.qm") : QStringLiteral(":/i18n/kervafin_en.qm");
         if (t->load(file)) {
             QCoreApplication::installTranslator(t.get());
             m_translator = std::move(t);

@@ -94,8 +94,9 @@ QSqlDatabase ConnectionSettings::addDatabase(const QString& connectionName, cons
     if (!dbname.isEmpty())
         kv.insert("dbname", dbname);
 
-    QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
-                                                             : QSqlDatabase::addDatabase("QPSQL", connectionName);
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                          ? QSqlDatabase::database(connectionName, false)
+                          : QSqlDatabase::addDatabase("QPSQL", connectionName);
     db.setHostName(kv.take("host"));
     db.setDatabaseName(kv.take("dbname"));
     db.setUserName(kv.take("user"));

@@ -1,7 +1,7 @@
 #include "framework/data/Database.h"
 
-#include "framework/data/ConnectionSettings.h"
 #include "framework/core/Exceptions.h"
+#include "framework/data/ConnectionSettings.h"
 
 #include <QHash>
 #include <QSqlDriver>

@@ -1,8 +1,8 @@
 #include "framework/data/Query.h"
 
-#include "framework/data/Database.h"
 #include "framework/core/DisplayFormat.h"
 #include "framework/core/Exceptions.h"
+#include "framework/data/Database.h"
 #include "framework/data/UpdateSQL.h"
 
 #include <QRegularExpression>

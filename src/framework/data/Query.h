@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/core/Strings.h"
 #include "framework/data/Field.h"
 #include "framework/data/Params.h"
-#include "framework/core/Strings.h"
 
 #include <QHash>
 #include <QObject>

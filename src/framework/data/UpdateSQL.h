@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/Query.h"
 #include "framework/core/Strings.h"
+#include "framework/data/Query.h"
 
 #include <QObject>
 

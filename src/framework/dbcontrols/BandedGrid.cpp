@@ -1,7 +1,7 @@
 #include "framework/dbcontrols/BandedGrid.h"
 
-#include "framework/dbcontrols/BandedHeader.h"
 #include "framework/core/DisplayFormat.h"
+#include "framework/dbcontrols/BandedHeader.h"
 #include "framework/widgets/GridLocalizer.h"
 #include "framework/widgets/Guard.h"
 

@@ -1,7 +1,7 @@
 #include "framework/forms/C_DetailGrid5.h"
 
-#include "framework/forms/C_EntryGrid5.h"
 #include "framework/dbcontrols/DBGrid.h"
+#include "framework/forms/C_EntryGrid5.h"
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_DetailGridBase(true, parent) {
     setObjectName(QStringLiteral("F_DetailGrid5"));

@@ -1,12 +1,12 @@
 #include "framework/forms/C_DetailGridBase.h"
 
-#include "framework/forms/C_EntryGrid5.h"
+#include "framework/data/Database.h"
+#include "framework/data/Query.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/dbcontrols/DBGrid.h"
 #include "framework/dbcontrols/DBNumEdit.h"
-#include "framework/data/Database.h"
+#include "framework/forms/C_EntryGrid5.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/data/Query.h"
 #include "framework/widgets/ToolBar.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/forms/C_Global_Form.h"
 #include "framework/data/Query.h"
+#include "framework/forms/C_Global_Form.h"
 
 #include <QPointer>
 

@@ -1,13 +1,13 @@
 #include "framework/forms/C_EntryGrid5.h"
 
-#include "framework/widgets/BusyCursor.h"
-#include "framework/forms/C_FiltroGlobal2.h"
+#include "framework/data/Query.h"
+#include "framework/data/UpdateSQL.h"
 #include "framework/dbcontrols/DBGrid.h"
 #include "framework/dbcontrols/DataSource.h"
-#include "framework/data/Query.h"
-#include "framework/widgets/ToolBar.h"
+#include "framework/forms/C_FiltroGlobal2.h"
 #include "framework/report/U_Listagem5.h"
-#include "framework/data/UpdateSQL.h"
+#include "framework/widgets/BusyCursor.h"
+#include "framework/widgets/ToolBar.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

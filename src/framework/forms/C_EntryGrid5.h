@@ -27,7 +27,6 @@ struct TPermissoes {
 // One statement on a temporary query of "Data_Base"; a failure propagates.
 TPermissoes LePermissoes();
 
-
 // Re-sorts the query behind a grid column by that column's field: the text from the last
 // "/* Clausula ORDER BY */" line on is replaced by that marker and "ORDER BY "<field>"", a
 // "/* Clausula WHERE */" marker line is added first when the statement has none, and the query

@@ -1,13 +1,13 @@
 #include "framework/forms/C_FiltroGlobal2.h"
 
-#include "framework/dbcontrols/DataSource.h"
-#include "framework/widgets/DialogService.h"
 #include "framework/core/DisplayFormat.h"
 #include "framework/core/Exceptions.h"
-#include "framework/widgets/Guard.h"
 #include "framework/data/Query.h"
-#include "framework/widgets/ToolBar.h"
 #include "framework/data/UpdateSQL.h"
+#include "framework/dbcontrols/DataSource.h"
+#include "framework/widgets/DialogService.h"
+#include "framework/widgets/Guard.h"
+#include "framework/widgets/ToolBar.h"
 
 #include <QComboBox>
 #include <QEvent>

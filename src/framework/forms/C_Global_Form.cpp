@@ -145,7 +145,7 @@ void TF_FrameForm::FormClose() {}
 void TF_FrameForm::FormKeyPress(QObject* /*sender*/, QChar& /*key*/) {}
 
 bool TF_FrameForm::Executa(const std::function<void()>& handler) {
-bool completed = false;
+    bool completed = false;
     RunGuarded([&] {
         handler();
         completed = true;

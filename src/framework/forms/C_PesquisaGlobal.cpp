@@ -1,12 +1,12 @@
 #include "framework/forms/C_PesquisaGlobal.h"
 
-#include "framework/widgets/BusyCursor.h"
-#include "framework/data/Database.h"
-#include "framework/widgets/DialogService.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Instancias.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/BusyCursor.h"
+#include "framework/widgets/DialogService.h"
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/ToolBar.h"
-#include "framework/core/Instancias.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "framework/forms/C_PesquisaGlobal2.h"
 
-#include "framework/widgets/BusyCursor.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Instancias.h"
+#include "framework/widgets/BusyCursor.h"
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/ToolBar.h"
-#include "framework/core/Instancias.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "framework/report/U_Listagem5.h"
 
-#include "framework/dbcontrols/DBGrid.h"
 #include "framework/data/DataTypes.h"
 #include "framework/data/Field.h"
 #include "framework/data/Query.h"
+#include "framework/dbcontrols/DBGrid.h"
 
 #include <QHeaderView>
 

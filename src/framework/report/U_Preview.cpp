@@ -1,7 +1,7 @@
 #include "framework/report/U_Preview.h"
 
-#include "framework/widgets/NumEdit.h"
 #include "framework/report/Report.h"
+#include "framework/widgets/NumEdit.h"
 
 #include <QAction>
 #include <QComboBox>

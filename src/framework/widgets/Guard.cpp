@@ -1,7 +1,7 @@
 #include "framework/widgets/Guard.h"
 
-#include "framework/widgets/DialogService.h"
 #include "framework/core/Exceptions.h"
+#include "framework/widgets/DialogService.h"
 
 #include <QDebug>
 #include <stdexcept>
