@@ -2,7 +2,6 @@
 
 #include "framework/core/DisplayFormat.h"
 #include "framework/core/Instancias.h"
-#include "framework/core/LanguageDispatcher.h"
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/HostServices.h"
 #include "host/Funcoes.h"
@@ -37,11 +36,6 @@ void IniciaBiblioteca() {
     CriaInstancias();
     F_Erro = new TF_Erro(nullptr);
     DataModule_Library = new TDataModule_Library(qApp);
-    HostServices().idiomaAtivo = [] {
-        if (DataModule_Library && DataModule_Library->siLangDispatcher_Main)
-            return DataModule_Library->siLangDispatcher_Main->ActiveLanguage();
-        return 1;
-    };
     HostServices().logotipoEmpresa = [] { return LogotipoEmpresa().toImage(); };
     // every date and number the library writes or reads: "dd/mm/yyyy", comma decimals
     kerva::setLibraryLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -55,7 +49,7 @@ void FinalizaBiblioteca() {
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;
     delete erro;
-    HostServices() = THostServices();
+    HostServices().logotipoEmpresa = nullptr;
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;
     delete dm;

@@ -4,6 +4,7 @@
 #include "framework/data/ConnectionSettings.h"
 #include "framework/data/Database.h"
 #include "framework/widgets/GridLocalizer.h"
+#include "framework/widgets/HostServices.h"
 #include "host/Session.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,9 @@ TDataModule_Library::TDataModule_Library(QObject* parent)
     Database1->SetDatabaseName(QStringLiteral("Data_Base"));
     siLangDispatcher_Main = new TLanguageDispatcher(this);
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    // the framework's screens follow this dispatcher
+    TLanguageDispatcher* idioma = siLangDispatcher_Main;
+    HostServices().idiomaAtivo = [idioma] { return idioma->ActiveLanguage(); };
 
     // the parameters of the library's own connection come from the installation settings
     const kerva::ConnectionSettings s = kerva::ConnectionSettings::load();
@@ -30,6 +34,7 @@ TDataModule_Library::TDataModule_Library(QObject* parent)
 }
 
 TDataModule_Library::~TDataModule_Library() {
+    HostServices().idiomaAtivo = nullptr;
     cxLocalizer.Clear();
 }
 
