@@ -37,22 +37,16 @@ struct Codigos {
         layout->addLayout(linha1);
         layout->addLayout(linha2);
 
-        Banco = new TDBCodeEdit(pai, ds, "CODIGO_BANCO",
-                                {.Edit = "dbeBanco",
-                                 .Button = "psqBanco",
-                                 .Description = "dbtBanco",
-                                 .DescriptionField = "NOME_BANCO",
-                                 .Hint = "Pesquisa Banco"});
-        Banco->Lookup = {.Dialog = ldPesquisaGlobal5,
-                         .SQL = "SELECT codigo_banco \"Código\", nome \"Banco\" FROM kerva.tst_banco "
-                                "WHERE ativa = :ATIVA",
-                         .KeyColumn = 1,
-                         .Fields = {{2, "NOME_LISTA"}},
-                         .Title = "Pesquisa Banco"};
-        Banco->Check = {.SQL = "SELECT nome, ativa, praca FROM kerva.tst_banco WHERE codigo_banco = :CODIGO",
-                        .Fields = {{"PRACA", "PRACA"}},
-                        .Message = "Banco não encontrado. Verifique!",
-                        .ClearFields = true};
+        Banco = new TDBCodeEdit(pai, ds, "CODIGO_BANCO", "dbeBanco", "psqBanco", "dbtBanco", "NOME_BANCO");
+        Banco->Button()->setToolTip("Pesquisa Banco");
+        Banco->Lookup.SQL = "SELECT codigo_banco \"Código\", nome \"Banco\" FROM kerva.tst_banco "
+                            "WHERE ativa = :ATIVA";
+        Banco->Lookup.Fields = {{2, "NOME_LISTA"}};
+        Banco->Lookup.Title = "Pesquisa Banco";
+        Banco->Check.SQL = "SELECT nome, ativa, praca FROM kerva.tst_banco WHERE codigo_banco = :CODIGO";
+        Banco->Check.Fields = {{"PRACA", "PRACA"}};
+        Banco->Check.Message = "Banco não encontrado. Verifique!";
+        Banco->Check.ClearFields = true;
         Banco->Values = [] { return QVariantMap{{"ATIVA", 1}}; };
         Banco->OnCheck = [this](TDBCodeEdit&, const TCodeRow& row) {
             ++checagens;
@@ -63,17 +57,15 @@ struct Codigos {
         };
         Banco->AddTo(linha1);
 
-        Especie =
-            new TDBCodeEdit(pai, ds, "CODIGO_ESPECIE",
-                            {.Edit = "dbeEspecie", .Button = "psqEspecie", .Description = "lblEspecie"});
-        Especie->Lookup = {.Dialog = ldPesquisaGlobal,
-                           .SQL = "SELECT descricao \"Descrição\", codigo \"Código\" FROM kerva.tst_especie "
-                                  "WHERE usuario = :USUARIO AND upper(descricao) LIKE :WordSearch",
-                           .KeyColumn = 2};
-        Especie->Check = {.SQL = "SELECT descricao FROM kerva.tst_especie "
-                                 "WHERE codigo = :CODIGO AND usuario = :USUARIO",
-                          .Message = "Espécie de título não permitida para o usuário! Por favor, verifique!",
-                          .MessageType = mtInformation};
+        Especie = new TDBCodeEdit(pai, ds, "CODIGO_ESPECIE", "dbeEspecie", "psqEspecie", "lblEspecie");
+        Especie->Lookup.Dialog = ldPesquisaGlobal;
+        Especie->Lookup.SQL = "SELECT descricao \"Descrição\", codigo \"Código\" FROM kerva.tst_especie "
+                              "WHERE usuario = :USUARIO AND upper(descricao) LIKE :WordSearch";
+        Especie->Lookup.KeyColumn = 2;
+        Especie->Check.SQL =
+            "SELECT descricao FROM kerva.tst_especie WHERE codigo = :CODIGO AND usuario = :USUARIO";
+        Especie->Check.Message = "Espécie de título não permitida para o usuário! Por favor, verifique!";
+        Especie->Check.MessageType = mtInformation;
         Especie->Values = [] { return QVariantMap{{"USUARIO", "ANA"}}; };
         Especie->AddTo(linha2);
     }
@@ -210,7 +202,6 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QToolButton*>("psqBanco"), c.Banco->Button());
         QVERIFY(qobject_cast<TDBText*>(form->findChild<QLabel*>("dbtBanco")));
         QVERIFY(!qobject_cast<TDBText*>(form->findChild<QLabel*>("lblEspecie")));
-        QCOMPARE(c.Banco->Button()->toolTip(), QString("Pesquisa Banco"));
         QCOMPARE(c.Banco->Button()->focusPolicy(), Qt::NoFocus);
         // the record as shown: the name from the row, the species looked up
         QCOMPARE(c.Banco->Description()->text(), QString("BRADESCO"));
@@ -268,14 +259,18 @@ private Q_SLOTS:
         QCOMPARE(campo("PRACA"), QString("SAO PAULO")); // a mapped column of the check
         QCOMPARE(c.Banco->Edit()->text(), QString("341"));
         QCOMPARE(c.Banco->Description()->text(), QString("ITAU"));
-        QCOMPARE(QApplication::focusWidget(), c.Banco->Edit());
+        QCOMPARE(form->focusWidget(), c.Banco->Edit());
         QCOMPARE(c.checagens, 1);
         QVERIFY(dlg.records().isEmpty());
         // the shared dialog has its own caption back
         QCOMPARE(F_PesquisaGlobal5->windowTitle(), QString("Pesquisa "));
         QCOMPARE(F_PesquisaGlobal->windowTitle(), QString("Pesquisa "));
         // leaving now checks nothing more
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), c.Banco->Edit());
         outro->setFocus();
+        QCOMPARE(QApplication::focusWidget(), outro);
         QCOMPARE(c.checagens, 1);
     }
 
@@ -484,6 +479,7 @@ private Q_SLOTS:
             editavel = !d->c.Banco->Edit()->isReadOnly() && !d->c.Especie->Edit()->isReadOnly();
             banco = d->c.Banco->Button()->isEnabled();
             especie = d->c.Especie->Button()->isEnabled();
+            dlg.answer(mrNo); // should the untouched new row be asked about
             d->B_Sair->click();
         });
         f.NovoRegistro(*q);

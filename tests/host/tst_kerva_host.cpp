@@ -60,8 +60,8 @@ private Q_SLOTS:
         QString err, out;
         QCOMPARE(runHost(rolePassword(), {"--screenshot", png}, &err, &out), 0);
         const QRegularExpressionMatch m =
-            QRegularExpression(R"(^kerva-host: (.+) (\d+)x(\d+) "(.*)"\n$) ").match(out);
-            QVERIFY2(m.hasMatch(), qPrintable(out + err));
+            QRegularExpression(R"re(^kerva-host: (.+) (\d+)x(\d+) "(.*)"\n$)re").match(out);
+        QVERIFY2(m.hasMatch(), qPrintable(out + err));
         QCOMPARE(m.captured(1), png);
         QVERIFY2(m.captured(4).startsWith("Integração DDA - "), qPrintable(m.captured(4)));
 

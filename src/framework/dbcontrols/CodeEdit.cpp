@@ -67,16 +67,16 @@ TLookupButton::TLookupButton(QWidget* parent) : QToolButton(parent) {
 
 // ---------------------------------------------------------------- TDBCodeEdit
 
-TDBCodeEdit::TDBCodeEdit(QWidget* parent, TDataSource* source, const QString& field,
-                         const TCodeEditNames& names)
-    : QObject(parent), m_descriptionField(names.DescriptionField) {
-    setObjectName(names.Edit + QStringLiteral("_CodeEdit"));
+TDBCodeEdit::TDBCodeEdit(QWidget* parent, TDataSource* source, const QString& field, const QString& editName,
+                         const QString& buttonName, const QString& descriptionName,
+                         const QString& descriptionField)
+    : QObject(parent), m_descriptionField(descriptionField) {
+    setObjectName(editName + QStringLiteral("_CodeEdit"));
     m_edit = new TDBEdit(parent);
-    m_edit->setObjectName(names.Edit);
+    m_edit->setObjectName(editName);
     m_button = new TLookupButton(parent);
-    m_button->setObjectName(names.Button);
-    m_button->setToolTip(names.Hint);
-    if (!names.Description.isEmpty()) {
+    m_button->setObjectName(buttonName);
+    if (!descriptionName.isEmpty()) {
         if (m_descriptionField.isEmpty()) {
             m_description = new QLabel(parent);
         } else {
@@ -85,7 +85,7 @@ TDBCodeEdit::TDBCodeEdit(QWidget* parent, TDataSource* source, const QString& fi
             text->SetDataField(m_descriptionField);
             m_description = text;
         }
-        m_description->setObjectName(names.Description);
+        m_description->setObjectName(descriptionName);
         m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
@@ -107,11 +107,15 @@ TDBCodeEdit::TDBCodeEdit(QWidget* parent, TDataSource* source, const QString& fi
     m_edit->SetDataSource(source);
     m_edit->SetDataField(field);
     recordShown();
+    // the screen states the check after building the code edit: describe the record shown then
+    QMetaObject::invokeMethod(this, &TDBCodeEdit::recordShown, Qt::QueuedConnection);
 }
 
 TDBCodeEdit::~TDBCodeEdit() {
-    if (m_edit)
+    if (m_edit) {
         m_edit->removeEventFilter(this);
+        m_edit->OnExit = nullptr;
+    }
 }
 
 void TDBCodeEdit::AddTo(QBoxLayout* row) {
@@ -159,7 +163,7 @@ bool TDBCodeEdit::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_F3 && k->modifiers() == Qt::NoModifier) {
-                if (m_button->isEnabled())
+                if (m_button->isEnabled() && !m_button->isHidden())
                     m_button->click();
                 return true;
             }
@@ -194,12 +198,13 @@ void TDBCodeEdit::RefreshDescription() {
     const QVariant code = Code();
     if (m_described && sameCode(code, m_describedCode))
         return;
-    m_described = true;
-    m_describedCode = code;
     if (emptyCode(code) || Check.SQL.isEmpty()) {
+        m_described = false;
         m_description->clear();
         return;
     }
+    m_described = true;
+    m_describedCode = code;
     const TCodeRow row = find(code);
     showDescription(
         row.Found() ? (Check.DescriptionColumn.isEmpty() ? row.Value(0) : row.Value(Check.DescriptionColumn))
@@ -256,8 +261,9 @@ void TDBCodeEdit::CheckCode(bool force) {
     if (!m_edit->DataLink().Active())
         return;
     const QVariant code = Code();
-    if (!force && sameCode(code, m_accepted))
+    if (!force && m_accepted && sameCode(code, *m_accepted))
         return;
+    m_accepted.reset(); // until the check and the screen's rule have passed
     TCodeRow row;
     if (emptyCode(code)) {
         row.m_empty = true;
@@ -289,7 +295,7 @@ void TDBCodeEdit::CheckCode(bool force) {
 }
 
 void TDBCodeEdit::ExecuteLookup() {
-    if (!m_edit->isEnabled() || m_edit->isReadOnly() || !m_button->isEnabled())
+    if (!m_edit->isEnabled() || m_edit->isReadOnly() || !m_button->isEnabled() || m_button->isHidden())
         return;
     if (!m_edit->hasFocus()) {
         m_edit->setFocus(Qt::OtherFocusReason);

@@ -23,15 +23,14 @@ class QLabel;
 //
 // Declaring one on a screen (the pieces are children of `parent`; the screen lays them out):
 //
-//   Banco = new TDBCodeEdit(pnlFavorecido, DS_Modalidade, "CODIGO_BANCO_FORNECEDOR",
-//                           {"dbeCodBancoFornItau", "psqBancoFornItau", "dbtCodBancoFornItau",
-//                            "BANCO_CREDITO", "Pesquisa Banco"});
-//   Banco->Lookup = {.Dialog = ldPesquisaGlobal,
-//                    .SQL = "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM KERVA_FIN.BANCO "
-//                           "WHERE NOME LIKE :WordSearch",
-//                    .KeyColumn = 2};
-//   Banco->Check = {.SQL = "SELECT NOME FROM KERVA_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO",
-//                   .Message = "Banco não encontrado. Verifique!"};
+//   Banco = new TDBCodeEdit(pnlItau, DS_Modalidade, "CODIGO_BANCO_FORNECEDOR", "dbeCodBancoFornItau",
+//                           "psqBancoFornItau", "dbtCodBancoFornItau", "BANCO_CREDITO");
+//   Banco->Lookup.Dialog = ldPesquisaGlobal;
+//   Banco->Lookup.SQL = "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM KERVA_FIN.BANCO "
+//                       "WHERE NOME LIKE :WordSearch";
+//   Banco->Lookup.KeyColumn = 2;
+//   Banco->Check.SQL = "SELECT NOME FROM KERVA_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO";
+//   Banco->Check.Message = "Banco não encontrado. Verifique!";
 //   Banco->AddTo(linhaBanco); // edit, button, description (or place Edit(), Button(), Description())
 //
 // The typed code reaches the check as the parameter :CODIGO; every other value a statement needs
@@ -102,16 +101,6 @@ private:
     QVariantList m_values;
 };
 
-// Object names of the pieces and the description kind.
-struct TCodeEditNames {
-    QString Edit;             // "dbeCodBancoItau", "DBEdit20"
-    QString Button;           // "psqBancoItau", "b_Empresa"
-    QString Description;      // empty: no description piece
-    QString DescriptionField; // a field of the same data source: the description is a TDBText on
-                              // it and the check writes it; empty: a plain label
-    QString Hint;             // the button's hint
-};
-
 // The lookup button: a flat button that never takes the focus. A class of its own, so that a
 // detail form's read-only mode sets it through its code edit.
 class TLookupButton : public QToolButton {
@@ -123,7 +112,12 @@ public:
 class TDBCodeEdit : public QObject {
     Q_OBJECT
 public:
-    TDBCodeEdit(QWidget* parent, TDataSource* source, const QString& field, const TCodeEditNames& names);
+    // The edit of `field` and the button, named as given (objectName). With a description name, a
+    // description too: a TDBText on `descriptionField` of the same data source, which the check
+    // writes, or without a description field a plain label that the code edit fills.
+    TDBCodeEdit(QWidget* parent, TDataSource* source, const QString& field, const QString& editName,
+                const QString& buttonName, const QString& descriptionName = {},
+                const QString& descriptionField = {});
     ~TDBCodeEdit() override;
 
     TDBEdit* Edit() const { return m_edit; }
@@ -167,11 +161,14 @@ private:
     bool editing() const;
     TCodeRow find(const QVariant& code);
 
-    TDBEdit* m_edit = nullptr;
-    TLookupButton* m_button = nullptr;
-    QLabel* m_description = nullptr;
+    // the pieces are the parent's children and may go before this object
+    QPointer<TDBEdit> m_edit;
+    QPointer<TLookupButton> m_button;
+    QPointer<QLabel> m_description;
     QString m_descriptionField;
-    QVariant m_accepted;      // the code last shown or accepted: leaving with it checks nothing
+    // the code last shown or accepted: leaving with it checks nothing; none after a refusal, so
+    // that going back to the earlier code is checked (and described) again
+    std::optional<QVariant> m_accepted;
     QVariant m_describedCode; // the code the plain label describes
     bool m_described = false;
 };
