@@ -123,6 +123,8 @@ class tst_code_edit : public QObject {
             if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
                 t->stop();
                 t->deleteLater();
+                if (!QTest::qWaitForWindowActive(d)) // typing goes where a user would type
+                    qWarning("the dialog did not become active");
                 acao(d);
             }
         });

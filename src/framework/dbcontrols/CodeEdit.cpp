@@ -260,6 +260,8 @@ TCodeRow TDBCodeEdit::find(const QVariant& code) {
 void TDBCodeEdit::CheckCode(bool force) {
     if (!m_edit->DataLink().Active())
         return;
+    // what is typed counts, also when the edit was not left through the focus
+    m_edit->DataLink().UpdateRecord();
     const QVariant code = Code();
     if (!force && m_accepted && sameCode(code, *m_accepted))
         return;
