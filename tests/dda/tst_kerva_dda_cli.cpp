@@ -25,8 +25,8 @@ class TstKervaDdaCli : public QObject {
         QString out, err;
     };
 
-    // kerva-dda with these arguments, or another program (a shell) that runs it as $0.
-    Saida executa(const QStringList& args, const QString& senha = {}, const QString& programa = {}) {
+    // kerva-dda with these arguments, or a shell command that runs it as $0 with them as $1...
+    Saida executa(const QStringList& args, const QString& senha = {}, const QString& comando = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"KERVA_USER", "KERVA_PASSWORD", "KERVA_COMPANY"})
             env.remove(v);
@@ -36,10 +36,10 @@ class TstKervaDdaCli : public QObject {
         QProcess p;
         p.setProcessEnvironment(env);
         const QString kervaDda = qEnvironmentVariable("KERVA_BUILD") + "/bin/kerva-dda";
-        if (programa.isEmpty())
+        if (comando.isEmpty())
             p.start(kervaDda, args);
         else
-            p.start(programa, QStringList{args.first(), kervaDda} + args.mid(1));
+            p.start(QStringLiteral("/bin/sh"), QStringList{"-c", comando, kervaDda} + args);
         if (!p.waitForFinished(120000))
             qFatal("kerva-dda did not finish");
         Saida s;
@@ -177,11 +177,9 @@ private Q_SLOTS:
         QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out), size_t(bytes.size()));
         std::fclose(out);
 
-        const Saida s = executa({"-c",
-                                 "exec \"$0\" import \"$(printf '%s/retorno-\\351.ret' \"$1\")\" --bank SA "
-                                 "--layout CNAB240",
-                                 m_dir.path()},
-                                {}, QStringLiteral("/bin/sh"));
+        const Saida s = executa(
+            {m_dir.path()}, {},
+            "exec \"$0\" import \"$(printf '%s/retorno-\\351.ret' \"$1\")\" --bank SA --layout CNAB240");
         ::unlink(nome.constData()); // the temporary folder cannot name it
         QCOMPARE(s.codigo, 0);
         QVERIFY2(s.out.contains("5 items stored"), qPrintable(s.out + "|" + s.err));
