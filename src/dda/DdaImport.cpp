@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace kerva {
@@ -144,7 +145,9 @@ qint64 DdaImport::maxFileBytesSetting() {
     QSettings ini(ConnectionSettings::settingsFile(), QSettings::IniFormat);
     bool ok = false;
     const qint64 mb = ini.value(QStringLiteral("dda/max_file_mb")).toLongLong(&ok);
-    return ok && mb > 0 ? mb * 1024 * 1024 : DdaReader::DefaultMaxFileBytes;
+    if (!ok || mb <= 0)
+        return DdaReader::DefaultMaxFileBytes;
+    return std::min<qint64>(mb, qint64(1) << 30) * 1024 * 1024;
 }
 
 std::optional<DdaImportResult> DdaImport::run() {

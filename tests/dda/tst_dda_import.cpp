@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -716,6 +717,23 @@ private Q_SLOTS:
                  "Este arquivo acabou de ser importado por outra sessão. Nenhum registro foi gravado."}));
         QCOMPARE(conta("SELECT count(*) FROM kerva_fin.importacao_dda WHERE numero_retorno_banco = 960"), 1);
         QVERIFY(!db2.InTransaction());
+    }
+
+    // The largest file read comes from the installation settings, 100 MB when they say nothing.
+    void maxFileSizeSetting() {
+        const bool havia = qEnvironmentVariableIsSet("KERVA_SETTINGS");
+        const QByteArray antes = qgetenv("KERVA_SETTINGS");
+        const QString ini = m_dir.filePath("limite.ini");
+        qputenv("KERVA_SETTINGS", QFile::encodeName(ini));
+        const qint64 padrao = DdaImport::maxFileBytesSetting();
+        QSettings(ini, QSettings::IniFormat).setValue("dda/max_file_mb", 3);
+        const qint64 configurado = DdaImport::maxFileBytesSetting();
+        if (havia)
+            qputenv("KERVA_SETTINGS", antes);
+        else
+            qunsetenv("KERVA_SETTINGS");
+        QCOMPARE(padrao, qint64(100) * 1024 * 1024);
+        QCOMPARE(configurado, qint64(3) * 1024 * 1024);
     }
 
     // "Importar" asks for the file with its title, filter and extension; cancel does nothing.
