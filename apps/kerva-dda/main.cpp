@@ -6,7 +6,8 @@
 //   kerva-dda check < REQUESTS
 //
 // Exit codes: 0 imported (or every request answered), 2 usage, 3 refused (the message is
-// printed), 4 error.
+// printed): the file is not one the import takes, its content included (a field that is not a
+// number or a date, a discount that does not fit); 4 error: the database or the environment.
 //
 // check reads one request per line, "KIND VALUE", and answers one line per request, in order:
 // "valid" or "invalid", a TAB, then the converted code where the kind converts, else the reason.
@@ -27,6 +28,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -216,6 +218,17 @@ int main(int argc, char** argv) {
     if (args.size() != 2 || args[0] != QLatin1String("import"))
         return uso(QStringLiteral("uso: kerva-dda import FILE [opções] | kerva-dda check < PEDIDOS"), parser);
     const QString arquivo = args[1];
+    // The file by the bytes it was given in: a name that is not valid UTF-8 (an old share's
+    // Latin-1) does not survive the decoded argument list.
+    QByteArray arquivoLocal = QFile::encodeName(arquivo);
+    for (int i = 1, comando = 0; i < argc; ++i) {
+        if (!comando) {
+            comando = qstrcmp(argv[i], "import") == 0 ? i : 0;
+        } else if (QString::fromLocal8Bit(argv[i]) == arquivo) {
+            arquivoLocal = argv[i];
+            break;
+        }
+    }
 
     kerva::ConnectionSettings settings = kerva::ConnectionSettings::load();
     int empresa = settings.defaultCompany;
@@ -254,7 +267,7 @@ int main(int argc, char** argv) {
                 Erro);
 
         kerva::DdaImport importacao(db, empresa, tipoBanco, tipoLayout);
-        const kerva::DdaImportResult r = importacao.importFile(arquivo);
+        const kerva::DdaImportResult r = importacao.importLocalFile(arquivoLocal);
         QTextStream(stdout) << "imported file " << r.idImportacaoDda << ": " << r.itensGravados
                             << " items stored, " << r.itensVinculados << " pre-matched" << Qt::endl;
         return Importado;
@@ -266,6 +279,8 @@ int main(int argc, char** argv) {
         if (ultimo.type == mtConfirmation && ultimo.result != mrYes)
             texto += QStringLiteral(" (use --replace para sobrepor)");
         return erro(texto, Recusado);
+    } catch (const kerva::EArquivoDdaInvalido& e) {
+        return erro(e.Message(), Recusado);
     } catch (const Exception& e) {
         return erro(e.Message(), Erro);
     } catch (const std::exception& e) {

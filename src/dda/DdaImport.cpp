@@ -3,14 +3,20 @@
 #include "dda/DdaMatching.h"
 #include "dda/readers/DdaReader.h"
 #include "framework/core/Exceptions.h"
+#include "framework/data/ConnectionSettings.h"
 #include "framework/data/Database.h"
 #include "framework/data/Query.h"
 #include "framework/widgets/DialogService.h"
 #include "host/Funcoes.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
+#include <QSettings>
 
+#include <cerrno>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace kerva {
@@ -132,7 +138,17 @@ private:
 } // namespace
 
 DdaImport::DdaImport(TDatabase& db, int empresa, const QString& tipoBanco, const QString& layout)
-    : m_db(db), m_empresa(empresa), m_tipoBanco(tipoBanco.trimmed()), m_layout(layout.trimmed()) {}
+    : m_db(db), m_empresa(empresa), m_tipoBanco(tipoBanco.trimmed()), m_layout(layout.trimmed()),
+      m_maxFileBytes(maxFileBytesSetting()) {}
+
+qint64 DdaImport::maxFileBytesSetting() {
+    QSettings ini(ConnectionSettings::settingsFile(), QSettings::IniFormat);
+    bool ok = false;
+    const qint64 mb = ini.value(QStringLiteral("dda/max_file_mb")).toLongLong(&ok);
+    if (!ok || mb <= 0)
+        return DdaReader::DefaultMaxFileBytes;
+    return std::min<qint64>(mb, qint64(1) << 30) * 1024 * 1024;
+}
 
 std::optional<DdaImportResult> DdaImport::run() {
     TFileDialogOptions opcoes;
@@ -146,9 +162,14 @@ std::optional<DdaImportResult> DdaImport::run() {
 }
 
 DdaImportResult DdaImport::importFile(const QString& path) {
-    if (path.trimmed().isEmpty())
+    return importLocalFile(QFile::encodeName(path));
+}
+
+DdaImportResult DdaImport::importLocalFile(const QByteArray& path) {
+    if (QFile::decodeName(path).trimmed().isEmpty())
         recusa(mtError, QStringLiteral("É necessário informar um arquivo para ser importado !"));
-    if (!QFileInfo::exists(path))
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
         recusa(mtError, QStringLiteral("Arquivo Inexistente !"));
     if (m_hooks.descartaAlteracoesPendentes)
         m_hooks.descartaAlteracoesPendentes();
@@ -176,8 +197,8 @@ DdaLayout DdaImport::layoutDoParametro() const {
            QStringLiteral("Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!"));
 }
 
-DdaImportResult DdaImport::importa(const QString& path, DdaLayout layout) {
-    auto aberto = DdaReader::openFile(path, layout);
+DdaImportResult DdaImport::importa(const QByteArray& path, DdaLayout layout) {
+    auto aberto = DdaReader::openLocalFile(path, layout, m_maxFileBytes);
     if (!aberto) {
         const DdaFailure& f = aberto.failure();
         switch (f.check) {
@@ -187,12 +208,13 @@ DdaImportResult DdaImport::importa(const QString& path, DdaLayout layout) {
         case DdaCheck::NotReturnFile:
             recusa(mtWarning, f.message);
         case DdaCheck::Unreadable:
+        case DdaCheck::TooLarge:
         case DdaCheck::BoletoNotConfigured:
             recusa(mtError, f.message);
         case DdaCheck::Conversion:
             break;
         }
-        throw Exception(f.message);
+        throw EArquivoDdaInvalido(f.message);
     }
     DdaReader& reader = *aberto.value();
 
@@ -299,7 +321,7 @@ DdaImportResult DdaImport::grava(DdaReader& reader, int empresa, std::optional<q
             if (!lido) {
                 if (lido.failure().check == DdaCheck::BoletoNotConfigured)
                     throw Recusa{mtWarning, lido.failure().message};
-                throw Exception(lido.failure().message);
+                throw EArquivoDdaInvalido(lido.failure().message);
             }
             const DdaItem& item = lido.value();
             const auto valores = item.parameters();

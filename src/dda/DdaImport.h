@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dda/readers/DdaRecords.h"
+#include "framework/core/Exceptions.h"
 
 #include <QString>
 
@@ -12,6 +13,14 @@ class TDatabase;
 namespace kerva {
 
 class DdaReader;
+
+// A return file whose content is wrong (a field that is not the number or date it must be, a
+// discount that does not fit the document): the file's fault, not the system's. Raised like any
+// other error, after the transaction was rolled back.
+class EArquivoDdaInvalido : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // What an import stored.
 struct DdaImportResult {
@@ -37,7 +46,8 @@ public:
 // line share it.
 //
 // Refusals show their message and end with Abort(); nothing is written then. Errors are raised
-// (Exception, EDatabaseError) after the transaction was rolled back.
+// (EArquivoDdaInvalido for the file's content, EDatabaseError, Exception) after the transaction
+// was rolled back.
 class DdaImport {
 public:
     // What the screen around the import does at its points; any of them may be left empty.
@@ -55,10 +65,17 @@ public:
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
     void setProgress(DdaImportProgressHook* progress) { m_progress = progress; } // not owned
 
+    // The largest file read, in bytes; larger ones are refused before they are read. By default
+    // the installation setting [dda] max_file_mb (100 MB when not set).
+    void setMaxFileBytes(qint64 bytes) { m_maxFileBytes = bytes; }
+    static qint64 maxFileBytesSetting();
+
     // Asks for the file, then imports it; nothing when the user cancels the file dialog.
     std::optional<DdaImportResult> run();
     // Everything after the file dialog.
     DdaImportResult importFile(const QString& path);
+    // The same with the path in the file system's bytes, which need not be valid UTF-8.
+    DdaImportResult importLocalFile(const QByteArray& path);
 
     static QString tituloDialogo() { return QStringLiteral("Selecione o arquivo a ser importado"); }
     static QString filtroDialogo() {
@@ -68,7 +85,7 @@ public:
 
 private:
     DdaLayout layoutDoParametro() const;
-    DdaImportResult importa(const QString& path, DdaLayout layout);
+    DdaImportResult importa(const QByteArray& path, DdaLayout layout);
     std::optional<qint64> arquivoAnterior(const DdaHeader& header);
     int empresaDoArquivo(const DdaHeader& header);
     DdaImportResult grava(DdaReader& reader, int empresa, std::optional<qint64> desfazer);
@@ -79,6 +96,7 @@ private:
     QString m_layout;
     Hooks m_hooks;
     DdaImportProgressHook* m_progress = nullptr;
+    qint64 m_maxFileBytes;
 };
 
 namespace ddamsg {

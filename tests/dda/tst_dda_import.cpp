@@ -12,11 +12,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace kerva;
 
@@ -132,15 +135,21 @@ QByteArray segmentoH(const QByteArray& codigo2, qint64 valor2) {
     return linha(240, {{1, "237"}, {4, "0001"}, {8, "3"}, {14, "H"}, {74, codigo2}, {83, num(valor2, 13)}});
 }
 
-QByteArray trailer240() {
-    return linha(240, {{1, "237"}, {4, "9999"}, {8, "9"}});
-}
-
 QByteArray junta(const QList<QByteArray>& linhas) {
     QByteArray b;
     for (const auto& l : linhas)
         b += l + "\r\n";
     return b;
+}
+
+// A 240 file of one batch, its trailers counting its records as a bank's do.
+QByteArray arquivo240(const QByteArray& cabecalho, const QList<QByteArray>& detalhes) {
+    QList<QByteArray> linhas{cabecalho, linha(240, {{1, "237"}, {4, "0001"}, {8, "1"}})};
+    linhas += detalhes;
+    linhas << linha(240, {{1, "237"}, {4, "0001"}, {8, "5"}, {18, num(detalhes.size() + 2, 6)}});
+    linhas << linha(240,
+                    {{1, "237"}, {4, "9999"}, {8, "9"}, {18, num(1, 6)}, {24, num(linhas.size() + 1, 6)}});
+    return junta(linhas);
 }
 
 } // namespace
@@ -152,6 +161,7 @@ class TstDdaImport : public QObject {
     TDatabase* m_db = nullptr;
     QTemporaryDir m_dir;
     QString m_amostras;
+    QString m_fifo;
     int m_arquivo = 0;
     int m_retorno = 500;
 
@@ -171,6 +181,7 @@ class TstDdaImport : public QObject {
     struct Execucao {
         std::optional<DdaImportResult> resultado;
         bool abortou = false;
+        bool arquivoInvalido = false; // the error is the file's content
         QString erro;
     };
     Execucao importa(const QString& caminho, int empresa = 1, const QString& tipo = "BR",
@@ -183,6 +194,9 @@ class TstDdaImport : public QObject {
             e.resultado = imp.importFile(caminho);
         } catch (const EAbort&) {
             e.abortou = true;
+        } catch (const EArquivoDdaInvalido& x) {
+            e.arquivoInvalido = true;
+            e.erro = x.Message();
         } catch (const Exception& x) {
             e.erro = x.Message();
         }
@@ -192,6 +206,8 @@ class TstDdaImport : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
+        m_fifo = m_dir.filePath("pipe.ret");
+        QCOMPARE(::mkfifo(QFile::encodeName(m_fifo).constData(), 0600), 0);
         m_tdb = std::make_unique<kt::TestDatabase>();
         m_db = TDatabase::Find(QStringLiteral("Data_Base"));
         QVERIFY(m_db);
@@ -397,8 +413,8 @@ private Q_SLOTS:
         QTest::newRow("no detail line") << junta({cabecalho500(903), trailer500()}) << "" << 1 << "BR"
                                         << "CNAB500" << int(mtError) << estrutura;
         QTest::newRow("H without its G")
-            << junta({cabecalho240("CONV", 904), segmentoH("1", 100),
-                      segmentoG(237, "12345678000195", 100, "00000000"), trailer240()})
+            << arquivo240(cabecalho240("CONV", 904),
+                          {segmentoH("1", 100), segmentoG(237, "12345678000195", 100, "00000000")})
             << "" << 1 << "BR"
             << "CNAB240" << int(mtError) << estrutura;
         QTest::newRow("500: not a return file")
@@ -407,8 +423,7 @@ private Q_SLOTS:
             << "" << 1 << "BR"
             << "CNAB500" << int(mtWarning) << ddamsg::naoRetorno();
         QTest::newRow("240: not a return file")
-            << junta({cabecalho240("CONV", 906, "1"), segmentoG(33, "12345678000195", 100, "00000000"),
-                      trailer240()})
+            << arquivo240(cabecalho240("CONV", 906, "1"), {segmentoG(33, "12345678000195", 100, "00000000")})
             << "" << 1 << "SA"
             << "CNAB240" << int(mtWarning) << ddamsg::naoRetorno();
         QTest::newRow("unknown company CNPJ")
@@ -424,11 +439,43 @@ private Q_SLOTS:
             << "CNAB500" << int(mtWarning)
             << "A empresa do arquivo selecionado não é a mesma selecionada na tela! Por "
                "favor, verifique! ";
+        // files joined, cut short or damaged on the way, and what is not a file at all
+        const QByteArray boleto500 = detalhe500("12345678000195", 150000, ymd(hoje()));
+        QTest::newRow("500: second file joined")
+            << junta({cabecalho500(909), boleto500, trailer500(), cabecalho500(910, "98765432000198"),
+                      boleto500, trailer500()})
+            << "" << 1 << "BR"
+            << "CNAB500" << int(mtError) << estrutura;
+        QTest::newRow("500: cut at a line end")
+            << junta({cabecalho500(911), boleto500, boleto500}) << "" << 1 << "BR"
+            << "CNAB500" << int(mtError) << estrutura;
+        QTest::newRow("500: all-zero line")
+            << junta({cabecalho500(912), boleto500, QByteArray(500, '0'), trailer500()}) << "" << 1 << "BR"
+            << "CNAB500" << int(mtError) << estrutura;
+        const QByteArray boleto240 = segmentoG(237, "12345678000195", 150000, dmy(hoje().addDays(5)));
+        QTest::newRow("240: second file joined") << arquivo240(cabecalho240("CONV", 913), {boleto240}) +
+                                                        arquivo240(cabecalho240("OUTRO", 914), {boleto240})
+                                                 << "" << 1 << "BR"
+                                                 << "CNAB240" << int(mtError) << estrutura;
+        QTest::newRow("240: cut before its trailers")
+            << arquivo240(cabecalho240("CONV", 915), {boleto240, boleto240}).left(4 * 242) << "" << 1 << "BR"
+            << "CNAB240" << int(mtError) << estrutura;
+        QTest::newRow("240: a line lost")
+            << arquivo240(cabecalho240("CONV", 916), {boleto240, boleto240}).remove(2 * 242, 242) << "" << 1
+            << "BR"
+            << "CNAB240" << int(mtError) << estrutura;
+        QTest::newRow("a named pipe")
+            << QByteArray() << m_fifo << 1 << "BR"
+            << "CNAB500" << int(mtError)
+            << "Não foi possível ler o arquivo \"" + m_fifo + "\": não é um arquivo comum.";
+        QTest::newRow("a device") << QByteArray() << "/dev/zero" << 1 << "BR"
+                                  << "CNAB500" << int(mtError)
+                                  << "Não foi possível ler o arquivo \"/dev/zero\": não é um arquivo comum.";
         // the first boleto is stored before the second one fails: all of it is rolled back
         QTest::newRow("boleto bank not configured")
-            << junta({cabecalho240("CONV", 908),
-                      segmentoG(237, "12345678000195", 150000, dmy(hoje().addDays(5))),
-                      segmentoG(637, "12345678000195", 100, "00000000"), trailer240()})
+            << arquivo240(cabecalho240("CONV", 908),
+                          {segmentoG(237, "12345678000195", 150000, dmy(hoje().addDays(5))),
+                           segmentoG(637, "12345678000195", 100, "00000000")})
             << "" << 1 << "BR"
             << "CNAB240" << int(mtWarning) << ddamsg::boletoNaoConfigurado("637");
     }
@@ -453,16 +500,42 @@ private Q_SLOTS:
         QVERIFY(!m_db->InTransaction());
     }
 
-    // A field that is not a number fails the import with the line named; nothing stays.
-    void conversionErrorRollsBack() {
+    // A field that is not a number, or a percentage discount that is not a part of the document's
+    // value, fails the import as the file's fault, naming the line; nothing stays.
+    void fileContentErrors_data() {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("mensagem");
+
+        QTest::newRow("not a number")
+            << junta({cabecalho500(920), detalhe500("12345678000195", 150000, ymd(hoje())),
+                      detalhe500("23456789000195", 1000, ymd(hoje()), "00000000012X4"), trailer500()})
+            << "CNAB500"
+            << "Erro na linha 3 do arquivo, NUMERO_CONTA_FORNECEDOR (posições 105 a 117)";
+        const QByteArray bom = segmentoG(237, "12345678000195", 150000, dmy(hoje().addDays(5)), "2", 250);
+        QTest::newRow("250 % discount")
+            << arquivo240(cabecalho240("CONV", 921),
+                          {bom, segmentoG(237, "23456789000195", 150000, "00000000", "2", 25000)})
+            << "CNAB240"
+            << "Erro na linha 4 do arquivo, VALOR_DESCONTO (posições 214 a 228): \"000000000025000\" dá um "
+               "desconto maior que o valor do documento, 1.500,00.";
+        // 99,999,999.99 less a percentage whose result does not fit (it used to store -2,260.24)
+        QTest::newRow("discount that does not fit")
+            << arquivo240(cabecalho240("CONV", 922), {bom, segmentoG(237, "23456789000195", 9999999999,
+                                                                     "00000000", "2", 999999999999999)})
+            << "CNAB240"
+            << "Erro na linha 4 do arquivo, VALOR_DESCONTO (posições 214 a 228)";
+    }
+    void fileContentErrors() {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, layout);
+        QFETCH(QString, mensagem);
         const int arquivosAntes = arquivos(), itensAntes = itens();
         ScriptedDialogService dialogos;
         dialogos.setDefaultAnswer(mrOk);
-        const auto e = importa(
-            escreve(junta({cabecalho500(920), detalhe500("12345678000195", 150000, ymd(hoje())),
-                           detalhe500("23456789000195", 1000, ymd(hoje()), "00000000012X4"), trailer500()})));
+        const auto e = importa(escreve(conteudo), 1, "BR", layout);
         QVERIFY(!e.resultado && !e.abortou);
-        QVERIFY2(e.erro.contains("linha 3"), qPrintable(e.erro));
+        QVERIFY2(e.arquivoInvalido && e.erro.startsWith(mensagem), qPrintable(e.erro));
         QVERIFY(dialogos.messages().isEmpty());
         QCOMPARE(arquivos(), arquivosAntes);
         QCOMPARE(itens(), itensAntes);
@@ -473,8 +546,8 @@ private Q_SLOTS:
     // pads the agreement code: the stored (trimmed) code must still recognise the file.
     void duplicate() {
         const QByteArray conteudo =
-            junta({cabecalho240("CONV77              ", 930),
-                   segmentoG(237, "12345678000195", 150000, dmy(hoje().addDays(5)), "2", 250), trailer240()});
+            arquivo240(cabecalho240("CONV77              ", 930),
+                       {segmentoG(237, "12345678000195", 150000, dmy(hoje().addDays(5)), "2", 250)});
         const QString caminho = escreve(conteudo);
         ScriptedDialogService dialogos;
         dialogos.setDefaultAnswer(mrOk);
@@ -510,7 +583,7 @@ private Q_SLOTS:
 
         // yes, but the new reading fails: the earlier import is still there
         QByteArray quebrado = conteudo;
-        quebrado.replace(242 + 115, 1, "X"); // amount of the boleto
+        quebrado.replace(2 * 242 + 115, 1, "X"); // amount of the boleto (line 3)
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(quebrado) == quebrado.size());
         f.close();
@@ -549,10 +622,10 @@ private Q_SLOTS:
         ScriptedDialogService dialogos;
         dialogos.setDefaultAnswer(mrOk);
         const auto e =
-            importa(escreve(junta(
-                        {cabecalho240("CONV240", 940),
-                         segmentoG(237, "12345678000195", 123456, "00000000", "2", 250), segmentoH("1", 1000),
-                         segmentoG(237, "23456789000195", 10000, "00000000", "0", 0), g3, trailer240()})),
+            importa(escreve(arquivo240(cabecalho240("CONV240", 940),
+                                       {segmentoG(237, "12345678000195", 123456, "00000000", "2", 250),
+                                        segmentoH("1", 1000),
+                                        segmentoG(237, "23456789000195", 10000, "00000000", "0", 0), g3})),
                     1, "BR", "CNAB240");
         QVERIFY2(e.resultado, qPrintable(e.erro));
         QCOMPARE(e.resultado->itensGravados, 3);
@@ -644,6 +717,23 @@ private Q_SLOTS:
                  "Este arquivo acabou de ser importado por outra sessão. Nenhum registro foi gravado."}));
         QCOMPARE(conta("SELECT count(*) FROM kerva_fin.importacao_dda WHERE numero_retorno_banco = 960"), 1);
         QVERIFY(!db2.InTransaction());
+    }
+
+    // The largest file read comes from the installation settings, 100 MB when they say nothing.
+    void maxFileSizeSetting() {
+        const bool havia = qEnvironmentVariableIsSet("KERVA_SETTINGS");
+        const QByteArray antes = qgetenv("KERVA_SETTINGS");
+        const QString ini = m_dir.filePath("limite.ini");
+        qputenv("KERVA_SETTINGS", QFile::encodeName(ini));
+        const qint64 padrao = DdaImport::maxFileBytesSetting();
+        QSettings(ini, QSettings::IniFormat).setValue("dda/max_file_mb", 3);
+        const qint64 configurado = DdaImport::maxFileBytesSetting();
+        if (havia)
+            qputenv("KERVA_SETTINGS", antes);
+        else
+            qunsetenv("KERVA_SETTINGS");
+        QCOMPARE(padrao, qint64(100) * 1024 * 1024);
+        QCOMPARE(configurado, qint64(3) * 1024 * 1024);
     }
 
     // "Importar" asks for the file with its title, filter and extension; cancel does nothing.

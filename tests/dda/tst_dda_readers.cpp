@@ -3,8 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kerva;
 
@@ -248,6 +253,10 @@ void tst_dda_readers::itemFields_data() {
     for (const char* code : {"5", "6"})
         row(qPrintable(QStringLiteral("240 G code %1 percentage").arg(code)), b2, {{3, 205, code}}, 0,
             "VALOR_DESCONTO", 30.86);
+    row("240 percentage 100 % is the whole value", b2, {{3, 205, "2"}, {3, 214, "000000000010000"}}, 0,
+        "VALOR_DESCONTO", 1234.56);
+    row("240 amount above the value as sent", b2, {{3, 205, "1"}, {3, 214, "000000000200000"}}, 0,
+        "VALOR_DESCONTO", 2000.00);
     for (const char* code : {" ", "7", "A"})
         row(qPrintable(QStringLiteral("240 G code '%1' none").arg(code)), b2, {{3, 205, code}}, 0,
             "VALOR_DESCONTO", null);
@@ -343,6 +352,47 @@ void tst_dda_readers::refusals_data() {
                                     << -1 << DdaCheck::Structure << 3 << estrutura;
     QTest::newRow("second H") << joined({lines2[0], lines2[1], lines2[3], lines2[4], lines2[4], lines2[7]})
                               << b2 << -1 << DdaCheck::Structure << 5 << estrutura;
+    // records out of their place: files joined, files cut short, lines that are no record
+    const QByteArray zeros500(500, '0');
+    QTest::newRow("500 second file joined")
+        << joined(lines5 + lines5) << b5 << -1 << DdaCheck::Structure << 4 << estrutura;
+    QTest::newRow("500 cut at a line end")
+        << joined(lines5.first(3)) << b5 << -1 << DdaCheck::Structure << 3 << estrutura;
+    QTest::newRow("500 all-zero line") << joined({lines5[0], lines5[1], zeros500, lines5[3]}) << b5 << -1
+                                       << DdaCheck::Structure << 3 << estrutura;
+    QTest::newRow("500 all-zero last line") << joined({lines5[0], lines5[1], lines5[2], zeros500}) << b5 << -1
+                                            << DdaCheck::Structure << 4 << estrutura;
+    QTest::newRow("500 header not first")
+        << fixtureWith("bradesco500.ret", {{1, 1, "1"}}) << b5 << -1 << DdaCheck::Structure << 1 << estrutura;
+    QTest::newRow("240 second file joined")
+        << joined(lines2 + linesS) << b2 << -1 << DdaCheck::Structure << 8 << estrutura;
+    QTest::newRow("240 cut before its trailers")
+        << joined(lines2.first(6)) << b2 << -1 << DdaCheck::Structure << 6 << estrutura;
+    QTest::newRow("240 cut before the file trailer")
+        << joined(lines2.first(7)) << b2 << -1 << DdaCheck::Structure << 7 << estrutura;
+    QTest::newRow("240 header not first")
+        << fixtureWith("bradesco240.ret", {{1, 8, "1"}}) << b2 << -1 << DdaCheck::Structure << 1 << estrutura;
+    QTest::newRow("240 G outside a batch") << joined({lines2[0], lines2[2], lines2[1], lines2[6], lines2[7]})
+                                           << b2 << -1 << DdaCheck::Structure << 2 << estrutura;
+    QTest::newRow("240 batch inside a batch")
+        << joined({lines2[0], lines2[1], lines2[2], lines2[1], lines2[6], lines2[7]}) << b2 << -1
+        << DdaCheck::Structure << 4 << estrutura;
+    QTest::newRow("240 unknown record type")
+        << fixtureWith("bradesco240.ret", {{4, 8, "7"}}) << b2 << -1 << DdaCheck::Structure << 4 << estrutura;
+    QByteArray initialRecord = lines2[1];
+    initialRecord[7] = '2';
+    QTest::newRow("H after a line that is no G")
+        << joined({lines2[0], lines2[1], lines2[2], initialRecord, lines2[4], lines2[6], lines2[7]}) << b2
+        << -1 << DdaCheck::Structure << 5 << estrutura;
+    // the counts of records of the batch (header to trailer: 6) and of the file (8), when given
+    QTest::newRow("240 batch count wrong") << fixtureWith("bradesco240.ret", {{7, 18, "000005"}}) << b2 << -1
+                                           << DdaCheck::Structure << 7 << estrutura;
+    QTest::newRow("240 file count wrong")
+        << fixtureWith("bradesco240.ret", {{7, 18, "000006"}, {8, 24, "000009"}}) << b2 << -1
+        << DdaCheck::Structure << 8 << estrutura;
+    QTest::newRow("240 file count not a number") << fixtureWith("bradesco240.ret", {{8, 24, "0000O8"}}) << b2
+                                                 << -1 << DdaCheck::Structure << 8 << estrutura;
+
     QTest::newRow("500 not a return file") << fixtureWith("bradesco500.ret", {{1, 106, "0"}}) << b5 << -1
                                            << DdaCheck::NotReturnFile << 1 << naoRetorno;
     QTest::newRow("240 not a return file") << fixtureWith("santander240.ret", {{1, 143, "1"}}) << s2 << -1
@@ -380,6 +430,18 @@ void tst_dda_readers::refusals_data() {
                                         << DdaCheck::Conversion << 3 << "VALOR_PAGAMENTO (posições 27 a 36)";
     QTest::newRow("240 H discount amount") << fixtureWith("bradesco240.ret", {{5, 83, "00000000005 0"}}) << b2
                                            << 1 << DdaCheck::Conversion << 5 << "VALOR_DESCONTO";
+    // a percentage discount must come to a part of the document's value
+    QTest::newRow("240 250 % discount")
+        << fixtureWith("bradesco240.ret", {{3, 214, "000000000025000"}}) << b2 << 0 << DdaCheck::Conversion
+        << 3
+        << "VALOR_DESCONTO (posições 214 a 228): \"000000000025000\" dá um desconto maior que o valor do "
+           "documento, 1.234,56.";
+    QTest::newRow("240 percentage that does not fit")
+        << fixtureWith("bradesco240.ret", {{3, 27, "9999999999"}, {3, 214, "999999999999999"}}) << b2 << 0
+        << DdaCheck::Conversion << 3 << "VALOR_DESCONTO (posições 214 a 228)";
+    QTest::newRow("240 H percentage above the value")
+        << fixtureWith("bradesco240.ret", {{5, 98, "2"}, {5, 107, "0000000010001"}}) << b2 << 1
+        << DdaCheck::Conversion << 5 << "VALOR_DESCONTO (posições 107 a 119)";
 }
 
 void tst_dda_readers::refusals() {
@@ -424,13 +486,18 @@ void tst_dda_readers::percentages_data() {
     // the product does not fit 64 bits; the result is still exact
     QTest::newRow("widest value, 100 %")
         << qint64(999999999999999) << qint64(10000) << qint64(999999999999999);
+    // -1: the result does not fit in cents (it used to wrap to a negative discount)
+    QTest::newRow("widest bar-code value, widest percentage")
+        << qint64(9999999999) << qint64(999999999999999) << qint64(-1);
+    QTest::newRow("just fits") << qint64(922337203685477580) << qint64(100000) << qint64(9223372036854775800);
+    QTest::newRow("just does not fit") << qint64(922337203685477581) << qint64(100000) << qint64(-1);
 }
 
 void tst_dda_readers::percentages() {
     QFETCH(qint64, value);
     QFETCH(qint64, percent);
     QFETCH(qint64, expected);
-    QCOMPARE(DdaReader240::percentOf(value, percent), expected);
+    QCOMPARE(DdaReader240::percentOf(value, percent).value_or(-1), expected);
 }
 
 void tst_dda_readers::boletoLayoutPieces() {
@@ -494,18 +561,47 @@ void tst_dda_readers::lineEndsAndText() {
 
 void tst_dda_readers::unreadableFiles() {
     QTemporaryDir dir;
-    const auto folder = DdaReader::openFile(dir.path(), DdaLayout::Bradesco500);
-    QVERIFY(!folder.ok());
-    QCOMPARE(folder.failure().check, DdaCheck::Unreadable);
-    QVERIFY(folder.failure().message.contains(dir.path()));
+    const auto refusedAs = [](const DdaResult<std::unique_ptr<DdaReader>>& opened, DdaCheck check,
+                              const QString& message) {
+        QVERIFY(!opened.ok());
+        QCOMPARE(opened.failure().check, check);
+        QVERIFY2(opened.failure().message.contains(message), qPrintable(opened.failure().message));
+    };
+    refusedAs(DdaReader::openFile(dir.path(), DdaLayout::Bradesco500), DdaCheck::Unreadable,
+              QStringLiteral("\"%1\": é uma pasta.").arg(dir.path()));
+    refusedAs(DdaReader::openFile(dir.filePath("none.ret"), DdaLayout::Bradesco500), DdaCheck::Unreadable,
+              dir.filePath("none.ret"));
+    // refused at once, neither waiting for a writer nor reading without end
+    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe.ret"));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    refusedAs(DdaReader::openLocalFile(fifo, DdaLayout::Bradesco500), DdaCheck::Unreadable,
+              QStringLiteral("não é um arquivo comum."));
+    refusedAs(DdaReader::openFile(QStringLiteral("/dev/zero"), DdaLayout::Bradesco500), DdaCheck::Unreadable,
+              QStringLiteral("\"/dev/zero\": não é um arquivo comum."));
 
-    const auto missing = DdaReader::openFile(dir.filePath("none.ret"), DdaLayout::Bradesco500);
-    QCOMPARE(missing.failure().check, DdaCheck::Unreadable);
-
+    // the size limit, on both sides
     const QString path = QStringLiteral(KERVA_SOURCE_DIR "/tests/fixtures/dda/santander240.ret");
-    const auto fromDisk = DdaReader::openFile(path, DdaLayout::Santander240);
-    QVERIFY(fromDisk.ok());
-    QCOMPARE(fromDisk.value()->itemCount(), 2);
+    const qint64 size = QFileInfo(path).size();
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const auto atTheLimit = DdaReader::openFile(path, DdaLayout::Santander240, size);
+    QVERIFY(atTheLimit.ok());
+    refusedAs(DdaReader::openFile(path, DdaLayout::Santander240, size - 1), DdaCheck::TooLarge,
+              QStringLiteral("tem %1 bytes, mais do que os %2 bytes")
+                  .arg(brazil.toString(size), brazil.toString(size - 1)));
+
+    // a name that is not UTF-8 (Latin-1 "retorno-é.ret") is opened by its bytes
+    QFile source(path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/retorno-\xe9.ret";
+    FILE* f = std::fopen(latin1.constData(), "wb");
+    QVERIFY(f);
+    QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f), size_t(bytes.size()));
+    std::fclose(f);
+    const auto latin1Opened = DdaReader::openLocalFile(latin1, DdaLayout::Santander240);
+    ::unlink(latin1.constData()); // the temporary folder cannot name it
+    QVERIFY(latin1Opened.ok());
+    QCOMPARE(latin1Opened.value()->itemCount(), 2);
 }
 
 void tst_dda_readers::samplesMatchTheDemo_data() {

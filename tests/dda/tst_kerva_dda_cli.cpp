@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <unistd.h>
+
 // The kerva-dda command as a user runs it: its own connection from the installation settings,
 // exit codes and the one-line summary.
 class TstKervaDdaCli : public QObject {
@@ -22,7 +25,8 @@ class TstKervaDdaCli : public QObject {
         QString out, err;
     };
 
-    Saida executa(const QStringList& args, const QString& senha = {}) {
+    // kerva-dda with these arguments, or a shell command that runs it as $0 with them as $1...
+    Saida executa(const QStringList& args, const QString& senha = {}, const QString& comando = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"KERVA_USER", "KERVA_PASSWORD", "KERVA_COMPANY"})
             env.remove(v);
@@ -31,7 +35,11 @@ class TstKervaDdaCli : public QObject {
         env.insert("KERVA_ROLE_PASSWORD", senha.isEmpty() ? m_senha : senha);
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(qEnvironmentVariable("KERVA_BUILD") + "/bin/kerva-dda", args);
+        const QString kervaDda = qEnvironmentVariable("KERVA_BUILD") + "/bin/kerva-dda";
+        if (comando.isEmpty())
+            p.start(kervaDda, args);
+        else
+            p.start(QStringLiteral("/bin/sh"), QStringList{"-c", comando, kervaDda} + args);
         if (!p.waitForFinished(120000))
             qFatal("kerva-dda did not finish");
         Saida s;
@@ -124,7 +132,7 @@ private Q_SLOTS:
         QTest::newRow("wrong role password")
             << QStringList{"import", s240} << "outra senha" << 4 << "A senha do papel KERVA_USER não confere";
 
-        // a number field that is not a number: an error naming the line
+        // a number field that is not a number: the file's fault, naming the line
         QByteArray bytes;
         QFile f(m_amostras + "/bradesco500.ret");
         if (f.open(QIODevice::ReadOnly))
@@ -132,7 +140,16 @@ private Q_SLOTS:
         bytes.replace(73, 5, "00999");    // another return number: not the file imported above
         bytes.replace(502 + 104, 1, "X"); // account number of the first boleto
         QTest::newRow("conversion error")
-            << QStringList{"import", arquivo(bytes)} << QString() << 4 << "linha 2";
+            << QStringList{"import", arquivo(bytes)} << QString() << 3 << "linha 2";
+
+        // larger than any bank's file (100 MB unless the installation says otherwise): refused
+        // before it is read
+        const QString grande = m_dir.filePath("grande.ret");
+        QFile g(grande);
+        if (!g.open(QIODevice::WriteOnly) || !g.resize(100 * 1024 * 1024 + 1))
+            qFatal("cannot write %s", qPrintable(grande));
+        QTest::newRow("too large") << QStringList{"import", grande} << QString() << 3
+                                   << "tem 104.857.601 bytes, mais do que os 104.857.600 bytes";
     }
     void exitCodes() {
         QFETCH(QStringList, args);
@@ -145,6 +162,27 @@ private Q_SLOTS:
         QVERIFY2((codigo == 0 ? s.out : s.err).contains(texto), qPrintable(s.out + "|" + s.err));
         QCOMPARE(m_tdb->scalar("SELECT count(*) FROM kerva_fin.importacao_dda").toInt(),
                  antes + (codigo == 0));
+    }
+
+    // A file whose name is not UTF-8 (Latin-1, from an old share) is found and imported by its
+    // bytes; the shell passes the name as they are.
+    void latin1FileName() {
+        QFile f(m_amostras + "/santander240.ret");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        bytes.replace(157, 6, "000777"); // another return number
+        const QByteArray nome = QFile::encodeName(m_dir.path()) + "/retorno-\xe9.ret";
+        FILE* out = std::fopen(nome.constData(), "wb");
+        QVERIFY(out);
+        QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out), size_t(bytes.size()));
+        std::fclose(out);
+
+        const Saida s = executa(
+            {m_dir.path()}, {},
+            "exec \"$0\" import \"$(printf '%s/retorno-\\351.ret' \"$1\")\" --bank SA --layout CNAB240");
+        ::unlink(nome.constData()); // the temporary folder cannot name it
+        QCOMPARE(s.codigo, 0);
+        QVERIFY2(s.out.contains("5 items stored"), qPrintable(s.out + "|" + s.err));
     }
 };
 

@@ -5,8 +5,14 @@
 #include "dda/readers/FixedLayout.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kerva {
 
@@ -18,7 +24,15 @@ int ddaLineLength(DdaLayout layout) {
     return layout == DdaLayout::Bradesco500 ? 500 : 240;
 }
 
-DdaReader::DdaReader(DdaLayout layout, QByteArray bytes) : m_layout(layout), m_bytes(std::move(bytes)) {
+DdaReader::DdaReader(DdaLayout layout, QByteArray bytes)
+    : m_layout(layout), m_recordTypeAt(layout == DdaLayout::Bradesco500 ? 1 : 8), m_bytes(std::move(bytes)) {
+    m_header.codigoBanco = ddaBankCode(layout);
+}
+
+std::optional<DdaFailure> DdaReader::splitLines() {
+    // Every line has the same length, so a file of other lines is refused before much of it has
+    // been kept (a file of nothing but line ends would otherwise cost far more than its size).
+    const int length = ddaLineLength(m_layout);
     QByteArrayView rest(m_bytes.constData(), m_bytes.size());
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf('\n');
@@ -26,9 +40,11 @@ DdaReader::DdaReader(DdaLayout layout, QByteArray bytes) : m_layout(layout), m_b
         if (l.endsWith('\r'))
             l.chop(1);
         m_lines.append(l);
+        if (l.size() != length)
+            return DdaFailure{DdaCheck::LineLength, int(m_lines.size()), ddamsg::estruturaInvalida()};
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
     }
-    m_header.codigoBanco = ddaBankCode(layout);
+    return std::nullopt;
 }
 
 DdaResult<std::unique_ptr<DdaReader>> DdaReader::open(QByteArray bytes, DdaLayout layout) {
@@ -38,11 +54,8 @@ DdaResult<std::unique_ptr<DdaReader>> DdaReader::open(QByteArray bytes, DdaLayou
     else
         reader.reset(new DdaReader240(layout, std::move(bytes)));
 
-    const int length = ddaLineLength(layout);
-    for (int n = 1; n <= reader->lineCount(); ++n) {
-        if (reader->line(n).size() != length)
-            return DdaFailure{DdaCheck::LineLength, n, ddamsg::estruturaInvalida()};
-    }
+    if (auto failure = reader->splitLines())
+        return *failure;
     if (auto failure = reader->scan())
         return *failure;
     if (auto failure = reader->readHeader())
@@ -50,20 +63,60 @@ DdaResult<std::unique_ptr<DdaReader>> DdaReader::open(QByteArray bytes, DdaLayou
     return reader;
 }
 
-DdaResult<std::unique_ptr<DdaReader>> DdaReader::openFile(const QString& path, DdaLayout layout) {
+DdaResult<std::unique_ptr<DdaReader>> DdaReader::openLocalFile(const QByteArray& path, DdaLayout layout,
+                                                               qint64 maxBytes) {
+    const QString shown = QFile::decodeName(path);
     const auto unreadable = [&](const QString& why) {
         return DdaFailure{DdaCheck::Unreadable, 0,
-                          QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, why)};
+                          QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(shown, why)};
     };
-    if (QFileInfo(path).isDir())
+    const auto systemError = [&](int error) { return unreadable(QString::fromLocal8Bit(strerror(error))); };
+
+    // Not blocking: opening a named pipe would otherwise wait for a writer.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return systemError(errno);
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return systemError(errno);
+    if (S_ISDIR(st.st_mode))
         return unreadable(QStringLiteral("é uma pasta."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
+    if (!S_ISREG(st.st_mode))
+        return unreadable(QStringLiteral("não é um arquivo comum."));
+
+    const auto tooLarge = [&](qint64 size) {
+        return DdaFailure{
+            DdaCheck::TooLarge, 0,
+            QStringLiteral("O arquivo \"%1\" tem %2 bytes, mais do que os %3 bytes que um "
+                           "arquivo de retorno pode ter. Por favor, verifique!")
+                .arg(shown, formatThousands(quint64(size)), formatThousands(quint64(maxBytes)))};
+    };
+    if (st.st_size > maxBytes)
+        return tooLarge(st.st_size);
+
+    // Read no more than the limit, also when the file grows while it is read.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return systemError(errno);
+        if (n == 0)
+            break;
+        if (bytes.size() + n > maxBytes)
+            return tooLarge(bytes.size() + n);
+        bytes.append(buffer, n);
+    }
     return open(std::move(bytes), layout);
+}
+
+DdaResult<std::unique_ptr<DdaReader>> DdaReader::openFile(const QString& path, DdaLayout layout,
+                                                          qint64 maxBytes) {
+    return openLocalFile(QFile::encodeName(path), layout, maxBytes);
 }
 
 QString DdaReader::text() const {

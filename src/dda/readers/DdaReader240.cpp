@@ -2,6 +2,8 @@
 
 #include "dda/readers/FixedLayout.h"
 
+#include <limits>
+
 namespace kerva {
 
 namespace {
@@ -52,6 +54,15 @@ std::optional<FieldError> readDueDate(QByteArrayView g, DdaItem& item) {
     return std::nullopt;
 }
 
+// A trailer's count of records: blank when the bank does not give it, else the number counted.
+bool countMatches(QByteArrayView trailer, int first, int last, int counted) {
+    const QByteArrayView raw = fieldBytes(trailer, first, last);
+    if (trimBlanks(raw).isEmpty())
+        return true;
+    FieldValue v;
+    return !readField(raw, 1, int(raw.size()), K::Number, "", v) && std::get<qint64>(v) == counted;
+}
+
 const DdaBoletoField* findRow(const QList<DdaBoletoField>& rows, QStringView name) {
     for (const auto& row : rows) {
         if (row.nomeCampo == name)
@@ -63,21 +74,53 @@ const DdaBoletoField* findRow(const QList<DdaBoletoField>& rows, QStringView nam
 } // namespace
 
 std::optional<DdaFailure> DdaReader240::scan() {
-    for (int n = 2; n <= lineCount(); ++n) {
+    // File header "0", then batches (header "1", records "2" to "4", trailer "5"), then the file
+    // trailer "9". A header or trailer out of its place is a second file joined to this one, or a
+    // file cut short; a trailer's count of records that is given must match.
+    const int last = lineCount();
+    if (last == 0)
+        return structureFailure(0);
+    if (recordType(1) != '0')
+        return structureFailure(1);
+    int batchHeader = 0; // line of the open batch's header; 0 outside a batch
+    for (int n = 2; n < last; ++n) {
         const QByteArrayView l = line(n);
-        if (l.at(7) != '3')
-            continue;
-        if (l.at(13) == 'G') {
-            m_boletos.append({n, 0});
-        } else if (l.at(13) == 'H') {
-            // An H completes the G before it; an H with no G to complete has nowhere to go.
-            if (m_boletos.isEmpty() || m_boletos.last().lineH != 0)
-                return DdaFailure{DdaCheck::Structure, n, ddamsg::estruturaInvalida()};
-            m_boletos.last().lineH = n;
+        switch (recordType(n)) {
+        case '1':
+            if (batchHeader)
+                return structureFailure(n);
+            batchHeader = n;
+            break;
+        case '2':
+        case '4':
+            if (!batchHeader)
+                return structureFailure(n);
+            break;
+        case '3':
+            if (!batchHeader)
+                return structureFailure(n);
+            if (l.at(13) == 'G') {
+                m_boletos.append({n, 0});
+            } else if (l.at(13) == 'H') {
+                // An H completes the G on the line before it; any other H has nowhere to go.
+                if (m_boletos.isEmpty() || m_boletos.last().lineG != n - 1)
+                    return structureFailure(n);
+                m_boletos.last().lineH = n;
+            }
+            break;
+        case '5':
+            if (!batchHeader || !countMatches(l, 18, 23, n - batchHeader + 1))
+                return structureFailure(n);
+            batchHeader = 0;
+            break;
+        default:
+            return structureFailure(n);
         }
     }
+    if (last < 2 || batchHeader || recordType(last) != '9' || !countMatches(line(last), 24, 29, last))
+        return structureFailure(last);
     if (m_boletos.isEmpty())
-        return DdaFailure{DdaCheck::Structure, 0, ddamsg::estruturaInvalida()};
+        return structureFailure(0);
     return std::nullopt;
 }
 
@@ -189,17 +232,35 @@ std::optional<DdaFailure> DdaReader240::applyDiscount(DdaItem& item, QByteArrayV
     if (auto error = readField(line, first, last, K::Amount, "VALOR_DESCONTO", v))
         return DdaFailure{DdaCheck::Conversion, lineNumber, error->message(lineNumber)};
     const qint64 read = std::get<qint64>(v);
-    item.valorDesconto = amount ? read : percentOf(item.valorPagamento.value_or(0), read);
+    if (amount) {
+        item.valorDesconto = read; // as the bank sent it
+        return std::nullopt;
+    }
+    // A percentage that gives more than the document is worth is a damaged field, not a discount.
+    const std::optional<Cents> discount = percentOf(item.valorPagamento.value_or(0), read);
+    const Cents document = item.valorDoc.value_or(0);
+    if (!discount || *discount < 0 || *discount > document) {
+        return DdaFailure{DdaCheck::Conversion, lineNumber,
+                          QStringLiteral("Erro na linha %1 do arquivo, VALOR_DESCONTO (posições %2 a %3): "
+                                         "\"%4\" dá um desconto maior que o valor do documento, %5.")
+                              .arg(lineNumber)
+                              .arg(first)
+                              .arg(last)
+                              .arg(decodeWindows1252(fieldBytes(line, first, last)), formatCents(document))};
+    }
+    item.valorDesconto = *discount;
     return std::nullopt;
 }
 
-Cents DdaReader240::percentOf(Cents value, qint64 hundredthsOfPercent) {
+std::optional<Cents> DdaReader240::percentOf(Cents value, qint64 hundredthsOfPercent) {
     const __int128 product = static_cast<__int128>(value) * hundredthsOfPercent;
     const __int128 divisor = 10000; // hundredths of a percent
     __int128 quotient = product / divisor;
     const __int128 twiceRest = 2 * (product % divisor);
     if (twiceRest > divisor || (twiceRest == divisor && (quotient & 1)))
         ++quotient;
+    if (quotient > std::numeric_limits<Cents>::max() || quotient < std::numeric_limits<Cents>::min())
+        return std::nullopt;
     return static_cast<Cents>(quotient);
 }
 

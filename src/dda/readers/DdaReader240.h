@@ -20,13 +20,15 @@ public:
 
     // Applies the discount whose code sits at codePosition and whose amount or percentage sits
     // at first..last. Codes 1, 3, 4 give an amount, 2, 5, 6 a percentage of VALOR_PAGAMENTO; any
-    // other code clears the discount when clearOnOtherCode, else leaves it as it is.
+    // other code clears the discount when clearOnOtherCode, else leaves it as it is. A percentage
+    // that comes to more than VALOR_DOC fails the boleto.
     static std::optional<DdaFailure> applyDiscount(DdaItem& item, QByteArrayView line, int lineNumber,
                                                    int codePosition, int first, int last,
                                                    bool clearOnOtherCode);
 
-    // percent (in hundredths of a percent) of value, rounded to the cent, halves to even.
-    static Cents percentOf(Cents value, qint64 hundredthsOfPercent);
+    // percent (in hundredths of a percent) of value, rounded to the cent, halves to even; nothing
+    // when the result does not fit in cents.
+    static std::optional<Cents> percentOf(Cents value, qint64 hundredthsOfPercent);
 
 protected:
     std::optional<DdaFailure> scan() override;

@@ -65,8 +65,21 @@ const FixedField<I> kOwnBoleto[] = {
 } // namespace
 
 std::optional<DdaFailure> DdaReaderBradesco500::scan() {
+    // Header "0", details "1", trailer "9": a header or trailer anywhere else is a second file
+    // joined to this one, and a last line that is not the trailer a file cut short.
+    const int last = lineCount();
+    if (last == 0)
+        return structureFailure(0);
+    if (recordType(1) != '0')
+        return structureFailure(1);
+    for (int n = 2; n < last; ++n) {
+        if (recordType(n) != '1')
+            return structureFailure(n);
+    }
+    if (last < 2 || recordType(last) != '9')
+        return structureFailure(last);
     if (itemCount() == 0)
-        return DdaFailure{DdaCheck::Structure, 0, ddamsg::estruturaInvalida()};
+        return structureFailure(0);
     return std::nullopt;
 }
 

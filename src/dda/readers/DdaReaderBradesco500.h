@@ -4,8 +4,8 @@
 
 namespace kerva {
 
-// Bradesco's 500-position DDA return file: a header line, one detail line per boleto, and a
-// trailer line that is not read.
+// Bradesco's 500-position DDA return file: a header line (record type "0"), one detail line per
+// boleto ("1"), and a trailer line ("9") of which only the record type is read.
 class DdaReaderBradesco500 final : public DdaReader {
 public:
     explicit DdaReaderBradesco500(QByteArray bytes) : DdaReader(DdaLayout::Bradesco500, std::move(bytes)) {}

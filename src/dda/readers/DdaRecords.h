@@ -99,11 +99,14 @@ using DdaBoletoLookup = std::function<QList<DdaBoletoField>(int codigoBanco)>;
 
 // What refused a file, in the order in which the checks run.
 enum class DdaCheck {
-    Unreadable,          // the file could not be read at all
+    Unreadable,          // the file could not be read at all, or is not a regular file
+    TooLarge,            // larger than any return file a bank sends
     LineLength,          // a line of the wrong length (an empty line included)
-    Structure,           // no detail record, or a segment H without its G
+    Structure,           // a record out of its place, a trailer's count that does not match the
+                         // records, no detail record, or a segment H without its G
     NotReturnFile,       // the header says it is not a return file
-    Conversion,          // a field that is not the number or date it must be
+    Conversion,          // a field that is not the number or date it must be, or a discount
+                         // that is not a part of the document's value
     BoletoNotConfigured, // the bar code's bank has no "VALOR_DOCUMENTO" layout row
 };
 

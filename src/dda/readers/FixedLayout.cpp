@@ -71,6 +71,20 @@ QByteArrayView trimBlanks(QByteArrayView bytes) {
     return bytes;
 }
 
+QString formatThousands(quint64 number) {
+    QString text = QString::number(number);
+    for (qsizetype at = text.size() - 3; at > 0; at -= 3)
+        text.insert(at, u'.');
+    return text;
+}
+
+QString formatCents(qint64 cents) {
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? 0 - quint64(cents) : quint64(cents);
+    return (negative ? QStringLiteral("-") : QString()) + formatThousands(magnitude / 100) + u',' +
+           QString::number(magnitude % 100).rightJustified(2, u'0');
+}
+
 QString FieldError::message(int line) const {
     return QStringLiteral("Erro na linha %1 do arquivo, %2 (posições %3 a %4): \"%5\" não é %6.")
         .arg(line)

@@ -19,6 +19,10 @@ QByteArrayView fieldBytes(QByteArrayView line, int first, int last);
 // Without the leading and trailing blanks (and control characters).
 QByteArrayView trimBlanks(QByteArrayView bytes);
 
+// Numbers the way the user reads them: "104.857.600", and cents as "1.500,00".
+QString formatThousands(quint64 number);
+QString formatCents(qint64 cents);
+
 // How the characters of one field become a value.
 enum class FieldKind {
     Text,          // trimmed; blank gives null
