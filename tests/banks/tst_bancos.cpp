@@ -7,6 +7,7 @@
 #include "banks/U_BancoDetalheCheque.h"
 #include "banks/U_BancoDetalheChequeValores.h"
 #include "banks/U_BancoNomeProcedureBoleto.h"
+#include "framework/data/Database.h"
 #include "framework/data/Query.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/dbcontrols/DBGrid.h"
@@ -35,7 +36,8 @@ class tst_bancos : public QObject {
         auto* t = new QTimer(this);
         t->setInterval(10);
         connect(t, &QTimer::timeout, this, [t, acao] {
-            if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            auto* d = dynamic_cast<D*>(QApplication::activeModalWidget());
+            if (d && d->isVisible() && d->isActiveWindow()) {
                 t->stop();
                 t->deleteLater();
                 acao(d);
@@ -412,6 +414,7 @@ private Q_SLOTS:
                 QTest::keyClicks(c->NumEdit1, "745");
                 QTest::keyClick(c->NumEdit1, Qt::Key_Tab);
                 destino = c->Label36->text();
+                dialogos.answer(mrOk);
                 c->B_Ok->click(); // 745 has no rows: nothing asked
                 c->B_Cancel->click();
             });
