@@ -182,7 +182,7 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(QWidget* parent) : TF_DetailGrid5(parent) {
     setTabOrder(DBEdit2, DBEdit3);
     setTabOrder(DBEdit3, DBEdit4);
     setTabOrder(DBEdit4, DBGrid1);
-    resize(620, 440);
+    resize(660, 460);
 }
 
 // ---------------------------------------------------------------- TF_BancoDetalhe
@@ -208,12 +208,12 @@ TF_BancoDetalhe::TF_BancoDetalhe(QWidget* parent) : TCF_BancoDetalhe(parent) {
         "DELETE FROM Kerva_Fin.Config_Boleto WHERE SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO"};
     Q_Config_Boleto->AfterInsert = [this](TQuery&) { Q_Config_BoletoAfterInsert(); };
 
-    DBGrid1->AddColumn("ORDEM", tr("Ordem"));
+    DBGrid1->AddColumn("ORDEM", tr("Ordem"), 55);
     DBGrid1->AddColumn("DESCRICAO", tr("Descrição"), 149);
     DBGrid1->AddColumn("NOME_CAMPO", tr("Campo"), 151);
-    DBGrid1->AddColumn("POSICAO", tr("Posição"));
-    DBGrid1->AddColumn("TAMANHO", tr("Tamanho"));
-    DBGrid1->AddColumn("TIPO", tr("Tipo"));
+    DBGrid1->AddColumn("POSICAO", tr("Posição"), 60);
+    DBGrid1->AddColumn("TAMANHO", tr("Tamanho"), 65);
+    DBGrid1->AddColumn("TIPO", tr("Tipo"), 40);
     DBGrid1->ApplyColumns();
     DBGrid1->OnTitleClick = [this](TColumn& c) { CliqueTitulo(*DBGrid1, c); };
     DBGrid1->OnDblClick = [this](QObject*) { SpeedButton3->click(); };

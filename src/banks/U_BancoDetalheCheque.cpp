@@ -15,11 +15,15 @@
 
 namespace {
 
-QToolButton* item(QWidget* cheque, const char* nome, const QString& texto, const QRect& onde) {
-    auto* b = new QToolButton(cheque);
+// An item of the cheque: its text where it is printed, a frame under the mouse.
+QPushButton* item(QWidget* cheque, const char* nome, const QString& texto, const QRect& onde) {
+    auto* b = new QPushButton(cheque);
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(texto);
-    b->setAutoRaise(true);
+    b->setFlat(true);
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding: 2px 4px; border: 1px solid transparent; }"
+                       "QPushButton:hover { border: 1px solid #7a8fa6; background: #fffbe0; }"));
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);
     b->setGeometry(onde);
@@ -60,7 +64,7 @@ TCF_BancoDetalheCheque::TCF_BancoDetalheCheque(QWidget* parent) : TF_Single_Form
     cor.setColor(QPalette::Window, QColor(236, 244, 230));
     papel->setPalette(cor);
 
-    SpeedButton1 = item(papel, "SpeedButton1", tr("&R$ 1.234,78"), {450, 14, 140, 26});
+    SpeedButton1 = item(papel, "SpeedButton1", tr("&R$ 1.234,78"), {470, 14, 120, 26});
     QFont valor = SpeedButton1->font();
     valor.setBold(true);
     SpeedButton1->setFont(valor);
@@ -112,11 +116,11 @@ TCF_BancoDetalheCheque::TCF_BancoDetalheCheque(QWidget* parent) : TF_Single_Form
 // ---------------------------------------------------------------- TF_BancoDetalheCheque
 
 TF_BancoDetalheCheque::TF_BancoDetalheCheque(QWidget* parent) : TCF_BancoDetalheCheque(parent) {
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { Executa([this] { SpeedButton1Click(); }); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { Executa([this] { SpeedButton2Click(); }); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { Executa([this] { SpeedButton3Click(); }); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { Executa([this] { SpeedButton4Click(); }); });
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { Executa([this] { SpeedButton5Click(); }); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { Executa([this] { SpeedButton1Click(); }); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { Executa([this] { SpeedButton2Click(); }); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { Executa([this] { SpeedButton3Click(); }); });
+    connect(SpeedButton4, &QPushButton::clicked, this, [this] { Executa([this] { SpeedButton4Click(); }); });
+    connect(SpeedButton5, &QPushButton::clicked, this, [this] { Executa([this] { SpeedButton5Click(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Executa([this] { Button1Click(); }); });
 }
 

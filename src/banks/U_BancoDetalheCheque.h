@@ -16,11 +16,11 @@ public:
     explicit TCF_BancoDetalheCheque(QWidget* parent = nullptr);
 
     QGroupBox* GroupBox1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // amount
-    QToolButton* SpeedButton2 = nullptr; // amount in words, first line
-    QToolButton* SpeedButton3 = nullptr; // amount in words, second line
-    QToolButton* SpeedButton4 = nullptr; // payee
-    QToolButton* SpeedButton5 = nullptr; // place, day and month
+    QPushButton* SpeedButton1 = nullptr; // amount
+    QPushButton* SpeedButton2 = nullptr; // amount in words, first line
+    QPushButton* SpeedButton3 = nullptr; // amount in words, second line
+    QPushButton* SpeedButton4 = nullptr; // payee
+    QPushButton* SpeedButton5 = nullptr; // place, day and month
     QPushButton* Button1 = nullptr;      // year
     QLabel* Label1 = nullptr;            // "Pague por este cheque"
     QLabel* Label2 = nullptr;            // "Nominal a"
