@@ -47,6 +47,7 @@ TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(QWidget* parent) : TF_DetailGrid5(p
     DBEdit1 = edit("DBEdit1", 70);
     DBEdit2 = edit("DBEdit2", 220);
     DBEdit2->setMaxLength(30);
+    DigitaMaiusculas(DBEdit2); // column names as the lookup offers them
     B_Campo = new QToolButton(painel);
     B_Campo->setObjectName("B_Campo");
     B_Campo->setIcon(IconeBarra("edit-find"));

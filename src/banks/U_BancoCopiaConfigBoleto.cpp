@@ -103,7 +103,7 @@ TCF_BancoCopiaConfigBoleto::TCF_BancoCopiaConfigBoleto(QWidget* parent) : TF_Glo
     FormLayout->addWidget(corpo, 1);
     setTabOrder(CheckBox1, CheckBox2);
     setTabOrder(CheckBox2, NumEdit1);
-    resize(470, 260);
+    resize(480, 300);
 }
 
 // ---------------------------------------------------------------- TF_BancoCopiaConfigBoleto
@@ -134,7 +134,7 @@ void TF_BancoCopiaConfigBoleto::b_bancoClick() {
     if (!F_PesquisaGlobal5)
         throw Exception(tr("Diálogo de pesquisa não criado"));
     const QVariant escolha = F_PesquisaGlobal5->Open(
-        "SELECT Nome \"Nome\", codigo_banco \"CÓDIGO\" FROM KERVA_FIN.Banco", 2, 1, 1, pgWordSearch);
+        "SELECT Nome \"Nome\", codigo_banco \"CÓDIGO\" FROM KERVA_FIN.Banco", 2, 1, 1, pgWordSearch, "Nome");
     if (escolha.isNull())
         return;
     NumEdit1->SetValue(escolha.toDouble());

@@ -223,8 +223,8 @@ private Q_SLOTS:
         QCOMPARE(codigo.toInt(), 991);
         QCOMPARE(ordemNova.toInt(), ordem); // one above the largest of every bank
         QVERIFY(!sequencial.isNull());
-        QCOMPARE(linhasNaGrade, 1); // the bank screen shows the stored row
-        QCOMPARE(linhas(991), QStringList{"0:campo_livre"});
+        QCOMPARE(linhasNaGrade, 1);                          // the bank screen shows the stored row
+        QCOMPARE(linhas(991), QStringList{"0:CAMPO_LIVRE"}); // typed in lower case
         QCOMPARE(valor("SELECT descricao || '/' || posicao || '/' || tamanho FROM kerva_fin.v_config_boleto "
                        "WHERE codigo_banco = 991")
                      .toString(),
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<bool>("aceito");
         QTest::newRow("coluna da instrucao") << "VALOR_DOCUMENTO" << true;
-        QTest::newRow("sem diferenca de caixa") << "fator_vencimento" << true;
+        QTest::newRow("digitado em minusculas") << "fator_vencimento" << true;
         QTest::newRow("coluna so do titulo") << "ABATIMENTO" << false;
         QTest::newRow("inexistente") << "NAO_EXISTE" << false;
         QTest::newRow("vazio") << "" << false;
