@@ -243,6 +243,17 @@ private Q_SLOTS:
         QVERIFY(!q.Active());
     }
 
+    void botoes_recebem_o_clique_do_mouse() {
+        std::unique_ptr<TF_TstBrowse> f(CriaForm<TF_TstBrowse>());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        for (QToolButton* b : {f->B_Novo, f->B_Altera, f->B_Sair}) {
+            const QPoint centro = b->mapTo(f.get(), b->rect().center());
+            QCOMPARE(f->childAt(centro), b);
+        }
+        QCOMPARE(f->Template_Panel1->layout()->indexOf(f->findChild<QWidget*>("Panel_ToolBar")), 0);
+    }
+
     void textos_por_idioma() {
         // without the library started the tables give Portuguese
         QCOMPARE(TF_EntryGrid5::IDS_0(), QString("Listagem "));

@@ -78,8 +78,15 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_FrameForm(parent) {
     SingleBorder = false;
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 
+    // the top panel holds the tool bar panel; left out of the layout it would lie over the first
+    // buttons and take their clicks
     Template_Panel1 = new QFrame(this);
     Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
+    auto* topo = new QVBoxLayout(Template_Panel1);
+    topo->setContentsMargins(0, 0, 0, 0);
+    topo->setSpacing(0);
+    delete FormLayout->replaceWidget(Panel_ToolBar, Template_Panel1);
+    topo->addWidget(Panel_ToolBar);
     Panel_ToolBar->setFixedHeight(37 + 10);
 
     Template_Separator1 = CriaDivisorBarra(ToolBar1, QStringLiteral("Template_Separator1"));
