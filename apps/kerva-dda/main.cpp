@@ -14,7 +14,12 @@
 // Kinds: cpf, cnpj (punctuation allowed), codbarra (44-digit collection bar code), linha (its
 // 47-digit typable line; converts to the bar code), arrecadacao (44-digit bills-and-taxes bar
 // code; converts to its typable line of four 12-digit blocks) and arrecadacao-linha (that
-// 48-digit line; converts to the bar code). No database is opened.
+// 48-digit line; converts to the bar code), and confere "CNPJ VALOR VENCIMENTO CODIGO": is the
+// collection boleto CODIGO (bar code or typable line) the one the bank registered in DDA for that
+// supplier (CNPJ or CPF), value ("1500.00" or "1.500,00") and due date (dd/mm/yyyy, or "-" for
+// none)? "valid" when it equals a registered boleto or none is registered (the reason says which),
+// "invalid" when it differs from every registered one (the reason names the fields). Only confere
+// opens the database, at its first request.
 #include "dda/DdaImport.h"
 #include "framework/core/Exceptions.h"
 #include "framework/data/ConnectionSettings.h"
@@ -22,6 +27,8 @@
 #include "framework/data/Query.h"
 #include "framework/widgets/DialogService.h"
 #include "host/Session.h"
+#include "modality/BoletoDdaRegistrado.h"
+#include "util/BoletoDDA.h"
 #include "util/CheckCGC.h"
 #include "util/CheckCPF.h"
 #include "util/CodBarras.h"
@@ -32,6 +39,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -148,10 +156,107 @@ Resposta verifica(const QString& tipo, const QString& valor) {
     return invalido(QStringLiteral("unknown kind"));
 }
 
+// "1500.00", "1500,00", "1.500,00" in cents; none for anything else.
+std::optional<kerva::Cents> centavos(QString texto) {
+    static const QRegularExpression formato(
+        QStringLiteral("^(\\d{1,3}(\\.\\d{3})+|\\d+),\\d{2}$|^\\d+\\.\\d{2}$"));
+    if (!formato.match(texto).hasMatch())
+        return std::nullopt;
+    if (texto.contains(u','))
+        texto = texto.remove(u'.').replace(u',', u'.');
+    const qsizetype ponto = texto.indexOf(u'.');
+    bool ok1 = false, ok2 = false;
+    const qint64 reais = texto.left(ponto).toLongLong(&ok1);
+    const qint64 cents = texto.mid(ponto + 1).toLongLong(&ok2);
+    if (!ok1 || !ok2 || reais > 9999999999999LL)
+        return std::nullopt;
+    return reais * 100 + cents;
+}
+
+// The database of confere, opened at its first request; the error that prevented it, if any.
+struct BaseConfere {
+    std::unique_ptr<TDatabase> db;
+    QString erro;
+    TDatabase* abre() {
+        if (db || !erro.isEmpty())
+            return db.get();
+        try {
+            const kerva::ConnectionSettings settings = kerva::ConnectionSettings::load();
+            auto novo = std::make_unique<TDatabase>();
+            novo->SetDatabaseName(QStringLiteral("Data_Base_Confere"));
+            novo->Open(settings);
+            PreparaSessao(*novo, settings, settings.defaultCompany);
+            db = std::move(novo);
+        } catch (const Exception& e) {
+            erro = e.Message().simplified();
+        }
+        return db.get();
+    }
+};
+
+Resposta confere(const QString& valor, BaseConfere& base) {
+    const QStringList partes = valor.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (partes.size() != 4)
+        return invalido(QStringLiteral("expected CNPJ VALOR VENCIMENTO CODIGO"));
+    kerva::TFiltroBoletoDda filtro;
+    filtro.cnpjCpf = partes[0];
+    const QString documento = QString(partes[0]).remove(QRegularExpression(QStringLiteral("[./-]")));
+    if ((documento.size() != 11 && documento.size() != 14) ||
+        documento.contains(QRegularExpression(QStringLiteral("\\D"))))
+        return invalido(QStringLiteral("not a CNPJ or CPF"));
+    const auto valorCentavos = centavos(partes[1]);
+    if (!valorCentavos)
+        return invalido(QStringLiteral("not a value"));
+    filtro.valor = *valorCentavos;
+    if (partes[2] != QLatin1String("-")) {
+        QDate d = QDate::fromString(partes[2], QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            d = QDate::fromString(partes[2], Qt::ISODate);
+        if (!d.isValid())
+            return invalido(QStringLiteral("not a due date"));
+        filtro.vencimento = d;
+    }
+    const QDate referencia = filtro.vencimento.value_or(QDate::currentDate());
+    const auto lido = kerva::LeBoletoCobranca(partes[3], referencia);
+    if (!lido)
+        return invalido(QStringLiteral("not a collection boleto: ") + lido.failure().mensagem.simplified());
+    TDatabase* db = base.abre();
+    if (!db)
+        return invalido(QStringLiteral("database not available: ") + base.erro);
+    try {
+        const auto registrados = kerva::BoletosDdaRegistrados(*db, filtro);
+        const auto r = kerva::ConfereBoletoDda(partes[3], registrados, referencia);
+        if (!r)
+            return invalido(r.failure().mensagem.simplified());
+        const auto descreve = [](const kerva::TBoletoDda& b) {
+            return QStringLiteral("item %1, bank %2%3")
+                .arg(b.id)
+                .arg(b.codigoBanco, 3, 10, QChar(u'0'))
+                .arg(b.vencimento
+                         ? QStringLiteral(", due ") + b.vencimento->toString(QStringLiteral("dd/MM/yyyy"))
+                         : QString());
+        };
+        switch (r->situacao) {
+        case kerva::TSituacaoBoletoDda::Registrado:
+            return {true, QStringLiteral("registered in DDA (%1)").arg(descreve(*r->registrado))};
+        case kerva::TSituacaoBoletoDda::NaoRegistrado:
+            return {true,
+                    QStringLiteral("no boleto registered in DDA for this supplier, value and due date")};
+        case kerva::TSituacaoBoletoDda::Divergente:
+            break;
+        }
+        return invalido(QStringLiteral("differs from the boleto registered in DDA (%1): %2")
+                            .arg(descreve(*r->registrado), r->divergencias.descricao()));
+    } catch (const Exception& e) {
+        return invalido(QStringLiteral("database error: ") + e.Message().simplified());
+    }
+}
+
 int check() {
     QTextStream in(stdin);
     QTextStream out(stdout);
     QString linha;
+    BaseConfere base;
     while (in.readLineInto(&linha)) {
         if (linha.endsWith(u'\r'))
             linha.chop(1);
@@ -159,8 +264,8 @@ int check() {
         const qsizetype espaco = pedido.indexOf(QRegularExpression(QStringLiteral("\\s")));
         const QString tipo = espaco < 0 ? pedido : pedido.left(espaco);
         const QString valor = espaco < 0 ? QString() : pedido.mid(espaco).trimmed();
-        static const QStringList tipos{"cpf",   "cnpj",        "codbarra",
-                                       "linha", "arrecadacao", "arrecadacao-linha"};
+        static const QStringList tipos{
+            "cpf", "cnpj", "codbarra", "linha", "arrecadacao", "arrecadacao-linha", "confere"};
         Resposta r;
         if (pedido.isEmpty())
             r = invalido(QStringLiteral("empty request"));
@@ -168,6 +273,8 @@ int check() {
             r = invalido(QStringLiteral("unknown kind"));
         else if (valor.isEmpty())
             r = invalido(QStringLiteral("empty value"));
+        else if (tipo.toLower() == QLatin1String("confere"))
+            r = confere(valor, base);
         else
             r = verifica(tipo.toLower(), valor);
         out << (r.valido ? "valid" : "invalid") << '\t' << r.texto << '\n';
@@ -183,12 +290,12 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("kerva-dda"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Importa um arquivo de retorno DDA, ou confere CPF, CNPJ, códigos de barras e linhas "
-                       "digitáveis lidos da entrada padrão.\n\n"
-                       "  kerva-dda import FILE [opções]\n"
-                       "  kerva-dda check < PEDIDOS   (uma linha por pedido: TIPO VALOR, com TIPO cpf, cnpj, "
-                       "codbarra, linha, arrecadacao ou arrecadacao-linha)"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Importa um arquivo de retorno DDA, ou confere CPF, CNPJ, códigos de barras e linhas "
+        "digitáveis lidos da entrada padrão.\n\n"
+        "  kerva-dda import FILE [opções]\n"
+        "  kerva-dda check < PEDIDOS   (uma linha por pedido: TIPO VALOR, com TIPO cpf, cnpj, "
+        "codbarra, linha, arrecadacao ou arrecadacao-linha; ou confere CNPJ VALOR VENCIMENTO CODIGO)"));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("import"), QStringLiteral("O comando: import ou check."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("O arquivo de retorno (import)."));

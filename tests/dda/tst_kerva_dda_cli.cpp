@@ -1,4 +1,5 @@
 #include "TestDb.h"
+#include "util/CodBarras.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,8 @@ class TstKervaDdaCli : public QObject {
     };
 
     // kerva-dda with these arguments, or a shell command that runs it as $0 with them as $1...
-    Saida executa(const QStringList& args, const QString& senha = {}, const QString& comando = {}) {
+    Saida executa(const QStringList& args, const QString& senha = {}, const QString& comando = {},
+                  const QByteArray& entrada = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"KERVA_USER", "KERVA_PASSWORD", "KERVA_COMPANY"})
             env.remove(v);
@@ -40,6 +42,8 @@ class TstKervaDdaCli : public QObject {
             p.start(kervaDda, args);
         else
             p.start(QStringLiteral("/bin/sh"), QStringList{"-c", comando, kervaDda} + args);
+        p.write(entrada);
+        p.closeWriteChannel();
         if (!p.waitForFinished(120000))
             qFatal("kerva-dda did not finish");
         Saida s;
@@ -183,6 +187,65 @@ private Q_SLOTS:
         ::unlink(nome.constData()); // the temporary folder cannot name it
         QCOMPARE(s.codigo, 0);
         QVERIFY2(s.out.contains("5 items stored"), qPrintable(s.out + "|" + s.err));
+    }
+
+    // "confere": a boleto held against the one its bank registered in DDA. Demo item 3 is given a
+    // registered bar code; a forgery changes the bank and the free field and recomputes the check
+    // digit, as a real one would.
+    void confere() {
+        const QDate vencimento = m_tdb
+                                     ->scalar("SELECT data_vencimento FROM kerva_fin.importacao_dda_item "
+                                              "WHERE id_importacao_dda_item = 3")
+                                     .toDate();
+        QVERIFY(vencimento.isValid());
+        const auto codigo = [&](const QString& banco, const QString& valor, const QString& campoLivre) {
+            const QString fator = QString::number(1000 + QDate(2025, 2, 22).daysTo(vencimento));
+            const QString semDigito = banco + "9" + fator + valor + campoLivre;
+            const QString c = semDigito.left(4) + QString::number(kerva::CalculaDigitoModulo(semDigito, 11)) +
+                              semDigito.mid(4);
+            return c;
+        };
+        const QString genuino = codigo("237", "0000055555", "1234567890123456789012345");
+        const QString outroBanco = codigo("341", "0000055555", "9876543210987654321098765");
+        const QString outroValor = codigo("237", "0000055556", "1234567890123456789012345");
+        for (const QString& c : {genuino, outroBanco, outroValor})
+            QVERIFY2(kerva::CodBarraValido(c), qPrintable(c));
+        m_tdb->exec("UPDATE kerva_fin.importacao_dda_item SET codigo_barra_boleto = '" + genuino +
+                    "' WHERE id_importacao_dda_item = 3");
+
+        const QString venc = vencimento.toString("dd/MM/yyyy");
+        const QList<std::pair<QString, QString>> casos{
+            {"confere 45.678.901/0001-75 555,55 " + venc + " " + genuino,
+             "valid\tregistered in DDA (item 3, bank 237"},
+            // another branch of the same supplier group, the value written with a point
+            {"confere 45678901000337 555.55 " + venc + " " + genuino, "valid\tregistered in DDA (item 3"},
+            {"confere 45678901000175 555,55 - " + genuino, "valid\tregistered in DDA (item 3"},
+            {"confere 45678901000175 555,55 " + venc + " " + outroBanco,
+             "invalid\tdiffers from the boleto registered in DDA (item 3, bank 237, due " + venc +
+                 "): banco, campo livre"},
+            {"confere 45678901000175 555,55 " + venc + " " + outroValor,
+             "invalid\tdiffers from the boleto registered in DDA (item 3, bank 237, due " + venc +
+                 "): valor"},
+            {"confere 45678901000175 555,56 " + venc + " " + outroValor,
+             "valid\tno boleto registered in DDA"},
+            {"confere 11222333000181 555,55 " + venc + " " + genuino, "valid\tno boleto registered in DDA"},
+            {"confere 45678901000175 555,55 " + venc + " " + genuino.left(43) + "0",
+             "invalid\tnot a collection boleto"},
+            {"confere 45678901000175 5x " + venc + " " + genuino, "invalid\tnot a value"},
+            {"confere 45678901000175 555,55 31/02/2027 " + genuino, "invalid\tnot a due date"},
+            {"confere 4567890100017 555,55 " + venc + " " + genuino, "invalid\tnot a CNPJ or CPF"},
+            {"confere 45678901000175 555,55", "invalid\texpected CNPJ VALOR VENCIMENTO CODIGO"},
+            {"confere 45678901000175' 555,55 " + venc + " " + genuino, "invalid\tnot a CNPJ or CPF"},
+        };
+        QByteArray entrada;
+        for (const auto& c : casos)
+            entrada += c.first.toUtf8() + "\n";
+        const Saida s = executa({"check"}, {}, {}, entrada);
+        QCOMPARE(s.codigo, 0);
+        const QStringList linhas = s.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), casos.size());
+        for (int i = 0; i < casos.size(); ++i)
+            QVERIFY2(linhas[i].startsWith(casos[i].second), qPrintable(casos[i].first + " -> " + linhas[i]));
     }
 };
 
