@@ -198,12 +198,16 @@ private Q_SLOTS:
                                               "WHERE id_importacao_dda_item = 3")
                                      .toDate();
         QVERIFY(vencimento.isValid());
+        // the general check digit of a collection bar code: modulo 11 over the other 43 digits,
+        // 1 where the rest leaves 0, 1 or 10
         const auto codigo = [&](const QString& banco, const QString& valor, const QString& campoLivre) {
             const QString fator = QString::number(1000 + QDate(2025, 2, 22).daysTo(vencimento));
             const QString semDigito = banco + "9" + fator + valor + campoLivre;
-            const QString c = semDigito.left(4) + QString::number(kerva::CalculaDigitoModulo(semDigito, 11)) +
-                              semDigito.mid(4);
-            return c;
+            int soma = 0;
+            for (qsizetype i = semDigito.size() - 1, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1)
+                soma += semDigito.at(i).digitValue() * int(peso);
+            const int r = soma % 11;
+            return semDigito.left(4) + QString::number(r >= 2 && r <= 9 ? 11 - r : 1) + semDigito.mid(4);
         };
         const QString genuino = codigo("237", "0000055555", "1234567890123456789012345");
         const QString outroBanco = codigo("341", "0000055555", "9876543210987654321098765");
