@@ -442,7 +442,7 @@ private Q_SLOTS:
         QSqlDatabase bruno = tdb->connect("bruno_conn", "bruno");
         QVERIFY(bruno.isOpen());
         QSqlQuery q(bruno);
-        QVERIFY(q.exec("SET ROLE kerva_user"));
+        QVERIFY(kt::enableRole(bruno));
         QVERIFY(q.exec("SELECT kerva_fin.pkg_ocorrencia_pagar__permissao_usuario(3) || ',' || "
                        "kerva_fin.pkg_ocorrencia_pagar__permissao_usuario(7)"));
         QVERIFY(q.next());
@@ -716,7 +716,7 @@ private Q_SLOTS:
             QString());
         QSqlDatabase ana = tdb->connect("ana_conn", "ana");
         QSqlQuery q(ana);
-        QVERIFY(q.exec("SET ROLE kerva_user"));
+        QVERIFY(kt::enableRole(ana));
         QVERIFY(q.exec("BEGIN"));
         QVERIFY2(
             q.exec(
