@@ -16,7 +16,8 @@ PGconn* pgConnection(const QSqlDatabase& db) {
     if (!db.isOpen() || !db.driver())
         return nullptr;
     const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
+    // the driver registers the pointer under the name of the struct behind PGconn
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
         return nullptr;
     return *static_cast<PGconn* const*>(h.constData());
 }
