@@ -84,13 +84,14 @@ class tst_integracao_dda : public QObject {
     // Gives every item of the file a title of its own, open for the item's value, so that the
     // items may be marked.
     void vinculaTitulos(int arquivo) {
-        tdb->exec(QStringLiteral(
-                      "INSERT INTO kerva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
-                      "codigo_empresa_local, numero_titulo, codigo_fornecedor, data_emissao, "
-                      "data_vencimento_original, data_vencimento, valor) SELECT id_importacao_dda_item, 1, 1, "
-                      "'DDA-' || id_importacao_dda_item, 1011, DATE '2001-01-01', DATE '2001-02-01', DATE "
-                      "'2001-02-01', valor_doc FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda = %1")
-                      .arg(arquivo));
+        tdb->exec(
+            QStringLiteral(
+                "INSERT INTO kerva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                "codigo_empresa_local, numero_titulo, codigo_fornecedor, data_emissao, "
+                "data_vencimento_original, data_vencimento, valor) SELECT id_importacao_dda_item, 1, 1, "
+                "'DDA-' || id_importacao_dda_item, 1011, DATE '2001-01-01', DATE '2001-02-01', DATE "
+                "'2001-02-01', valor_doc FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda = %1")
+                .arg(arquivo));
         tdb->exec(QStringLiteral("UPDATE kerva_fin.importacao_dda_item SET sequencial_titulo_pagar = "
                                  "id_importacao_dda_item WHERE id_importacao_dda = %1")
                       .arg(arquivo));
@@ -242,17 +243,19 @@ private Q_SLOTS:
         dialogs->answer(mrOk);
         QTest::mouseClick(botao("b_SelecionarTodosEtqOV"), Qt::LeftButton);
         QCOMPARE(dialogs->messages().size(), 3);
-        QCOMPARE(dialogs->messages().last(), QString("3 itens não foram marcados:\r\n- sem título vinculado: 3"));
+        QCOMPARE(dialogs->messages().last(),
+                 QString("3 itens não foram marcados:\r\n- sem título vinculado: 3"));
         QCOMPARE(dialogs->last().type, mtWarning);
         TQuery* q = lista();
         int marcadas = 0;
         for (int r = 0; r < q->rowCount(); ++r)
             marcadas += q->cell(r, q->FieldByName("ATUALIZADO").Index()).toInt();
         QCOMPARE(marcadas, 0);
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda = 912 "
-                             "AND atualizado = 1")
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            tdb->scalar("SELECT count(*) FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda = 912 "
+                        "AND atualizado = 1")
+                .toInt(),
+            0);
     }
 
     void inverterItemEmLinhasSeguidas() {
@@ -289,7 +292,8 @@ private Q_SLOTS:
                  3);
         dialogs->answer(mrOk); // 9200001 and 9200003 have no title
         QTest::mouseClick(botao("b_InverterSelecaoEtqOV"), Qt::LeftButton); // and back
-        QCOMPARE(dialogs->messages().last(), QString("2 itens não foram marcados:\r\n- sem título vinculado: 2"));
+        QCOMPARE(dialogs->messages().last(),
+                 QString("2 itens não foram marcados:\r\n- sem título vinculado: 2"));
         QCOMPARE(valor(9200002), 0);
         tdb->exec(
             "DELETE FROM kerva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade IN (9201, 9202)");

@@ -520,9 +520,10 @@ private Q_SLOTS:
                   "sequencial_titulo_pagar, valor, codigo_banco_modalidade) VALUES (9190, 9100, 40, 341)");
         item(901, 9001, 100.0, "9100");
         abre();
-        const QString linhas = "SELECT string_agg(COALESCE(CAST(id_importacao_dda_item AS text), 'hand'), ',' "
-                               "ORDER BY id_importacao_dda_item NULLS FIRST) FROM "
-                               "kerva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 9100";
+        const QString linhas =
+            "SELECT string_agg(COALESCE(CAST(id_importacao_dda_item AS text), 'hand'), ',' "
+            "ORDER BY id_importacao_dda_item NULLS FIRST) FROM "
+            "kerva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 9100";
         tick(901, 1);
         QCOMPARE(itemCol(901, "atualizado").toInt(), 1);
         QCOMPARE(tdb->scalar(linhas).toString(), QString("hand,901"));
@@ -624,7 +625,8 @@ private Q_SLOTS:
         QVERIFY(dlg.records().isEmpty()); // the screen tells the count once
         QVERIFY(!lista->UpdatesPending());
 
-        const TVinculoDDA::ResultadoSelecao d = vinculo->AlteraSelecao(itens, TVinculoDDA::Selecao::Desmarcar);
+        const TVinculoDDA::ResultadoSelecao d =
+            vinculo->AlteraSelecao(itens, TVinculoDDA::Selecao::Desmarcar);
         QCOMPARE(d.alterados, 1);
         QCOMPARE(d.pulados.total(), 0);
         QCOMPARE(itemCol(901, "atualizado").toInt(), 0);
@@ -644,10 +646,11 @@ private Q_SLOTS:
             ScriptedDialogService dlg;
             dlg.answer(mrOk);
             tick(902, 1);
-            QCOMPARE(dlg.messages(),
-                     QStringList{"O título (Chave: 9100) já está marcado para pagamento pelo boleto Nosso Número "
-                                 "0000901 (FORNECEDOR 901, valor 100,00). Desmarque aquele boleto antes de "
-                                 "marcar este, para que o título não seja pago duas vezes."});
+            QCOMPARE(
+                dlg.messages(),
+                QStringList{"O título (Chave: 9100) já está marcado para pagamento pelo boleto Nosso Número "
+                            "0000901 (FORNECEDOR 901, valor 100,00). Desmarque aquele boleto antes de "
+                            "marcar este, para que o título não seja pago duas vezes."});
             QCOMPARE(dlg.last().type, mtError);
         }
         QCOMPARE(itemCol(902, "atualizado").toInt(), 0);
