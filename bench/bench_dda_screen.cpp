@@ -81,7 +81,8 @@ public:
 // the same statement.
 struct Medida {
     double screen = 0, psql = 0;
-    int rows = 0;
+    int rows = 0;    // rows the grid shows
+    int records = 0; // rows of the statement (an item of a title with two instructions is two)
     bool ok = true;
 };
 
@@ -104,6 +105,7 @@ Medida mede(kt::TestDatabase& tdb, TF_IntegracaoDDA* form) {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         const double ms = double(t.nsecsElapsed()) / 1e6;
         m.rows = grid->DisplayedRowCount();
+        m.records = lista->RecordCount();
         if (i > 0) // the first run warms the caches
             screen.push_back(ms);
 
@@ -163,15 +165,16 @@ int main(int argc, char** argv) {
         rc = 2;
     } else {
         std::printf(
-            "rows: %d\n"
+            "rows shown: %d of the statement's %d\n"
             "screen with the row-level policies (B_LocalizaClick to first painted rows, median of 5): "
             "%.1f ms\n"
             "psql -c (same statement, median of 5): %.1f ms\nratio screen/psql: %.2f\n"
             "screen without the policies: %.1f ms (psql %.1f ms, ratio %.2f)\n"
             "policies' share: with/without %.2f\n",
-            com.rows, com.screen, com.psql, com.screen / com.psql, sem.screen, sem.psql,
+            com.rows, com.records, com.screen, com.psql, com.screen / com.psql, sem.screen, sem.psql,
             sem.screen / sem.psql, com.screen / sem.screen);
-        if (com.rows != Itens || com.screen > 2 * com.psql)
+        // the whole list shown: every row of the statement, and at least one per item
+        if (com.rows != com.records || com.records < Itens || com.screen > 2 * com.psql)
             rc = 1;
     }
     delete form;
