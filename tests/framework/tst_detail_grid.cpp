@@ -120,7 +120,10 @@ class tst_detail_grid : public QObject {
         auto* t = new QTimer(this);
         t->setInterval(10);
         connect(t, &QTimer::timeout, this, [t, acao] {
-            if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            // once the form is active: a step that ran before the window manager activated it
+            // would type into a control that never had the focus
+            if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget());
+                d && d->isVisible() && d->isActiveWindow()) {
                 t->stop();
                 t->deleteLater();
                 acao(d);
