@@ -1,15 +1,20 @@
 // The DDA screen on 100,000 items of one company and period: time from B_LocalizaClick to the
 // first rows painted on the grid, against psql running the screen's own statement (parameters
-// in place) in the same run on the same database. Prints both medians and their ratio; exits 1
-// when the screen takes more than twice as long as psql.
+// in place) in the same run on the same database. The screen works as the application does (a
+// login user, the role enabled after the password check), first with the row-level policies of
+// the tables in force, then with them switched off, so that their cost shows. Prints the medians
+// and their ratios; exits 1 when the screen takes more than twice as long as psql.
 // Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_screen
 #include "TestDb.h"
 
 #include "dda/U_IntegracaoDDA.h"
+#include "framework/data/ConnectionSettings.h"
+#include "framework/data/Database.h"
 #include "framework/data/Params.h"
 #include "framework/data/Query.h"
 #include "framework/dbcontrols/BandedGrid.h"
 #include "framework/dbcontrols/DBControls.h"
+#include "host/Session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,28 +77,23 @@ public:
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kt::TestDatabase tdb;
-    tdb.exec("CALL kerva.pkg_kerva__set_empresa(1)");
-    carrega(tdb);
+// Median time of the screen's B_LocalizaClick to its first painted rows, and of psql running
+// the same statement.
+struct Medida {
+    double screen = 0, psql = 0;
+    int rows = 0;    // rows the grid shows
+    int records = 0; // rows of the statement (an item of a title with two instructions is two)
+    bool ok = true;
+};
 
-    auto* form = CriaForm<TF_IntegracaoDDA>();
-    form->show();
-    QApplication::processEvents();
-    form->findChild<TDBDateEdit*>("AdtInicialInstrucao")->SetDate(Dia);
-    form->findChild<TDBDateEdit*>("AdtFinalInstrucao")->SetDate(Dia);
+Medida mede(kt::TestDatabase& tdb, TF_IntegracaoDDA* form) {
     auto* grid = form->findChild<TBandedGrid*>("cxGridDDA");
     auto* lista = form->findChild<TQuery*>("Q_IntegracaoDDA");
     PaintWatch watch;
     grid->View()->viewport()->installEventFilter(&watch);
-
     const int runs = 5;
     std::vector<double> screen, psql;
-    int rows = 0;
-    int rc = 0;
+    Medida m;
     for (int i = 0; i <= runs; ++i) {
         lista->Close();
         QApplication::processEvents();
@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         while (!watch.painted)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         const double ms = double(t.nsecsElapsed()) / 1e6;
-        rows = grid->DisplayedRowCount();
+        m.rows = grid->DisplayedRowCount();
+        m.records = lista->RecordCount();
         if (i > 0) // the first run warms the caches
             screen.push_back(ms);
 
@@ -115,18 +116,65 @@ int main(int argc, char** argv) {
         p.start("psql", {"-X", "-q", "-c", sql, kt::adminConninfo() + " dbname=" + tdb.name()});
         if (!p.waitForFinished(300000) || p.exitCode() != 0) {
             std::fprintf(stderr, "bench_dda_screen: psql failed: %s\n", p.readAllStandardError().constData());
-            rc = 2;
+            m.ok = false;
             break;
         }
         if (i > 0)
             psql.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    if (rc == 0) {
-        const double s = median(screen), p = median(psql);
-        std::printf("rows: %d\nscreen (B_LocalizaClick to first painted rows, median of %d): %.1f ms\n"
-                    "psql -c (same statement, median of %d): %.1f ms\nratio screen/psql: %.2f\n",
-                    rows, runs, s, runs, p, s / p);
-        if (rows != Itens || s > 2 * p)
+    grid->View()->viewport()->removeEventFilter(&watch);
+    if (m.ok) {
+        m.screen = median(screen);
+        m.psql = median(psql);
+    }
+    return m;
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kt::TestDatabase tdb;
+    carrega(tdb);
+
+    // the application's session: login ana, role enabled after the password check
+    kerva::ConnectionSettings sessao;
+    sessao.conninfo = kt::adminConninfo();
+    sessao.user = QStringLiteral("ana");
+    sessao.rolePassword = kt::rolePassword();
+    TDatabase aplicacao;
+    aplicacao.Open(sessao, tdb.name());
+    aplicacao.SetDatabaseName("Data_Base"); // the screen's queries find it first
+    PreparaSessao(aplicacao, sessao, 1);
+
+    auto* form = CriaForm<TF_IntegracaoDDA>();
+    form->show();
+    QApplication::processEvents();
+    form->findChild<TDBDateEdit*>("AdtInicialInstrucao")->SetDate(Dia);
+    form->findChild<TDBDateEdit*>("AdtFinalInstrucao")->SetDate(Dia);
+
+    const Medida com = mede(tdb, form);
+    tdb.exec(
+        "DO $$ DECLARE t record; BEGIN FOR t IN SELECT n.nspname, c.relname FROM pg_class c JOIN "
+        "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname LIKE 'kerva%' AND c.relkind = 'r' LOOP "
+        "EXECUTE format('ALTER TABLE %I.%I DISABLE ROW LEVEL SECURITY', t.nspname, t.relname); END LOOP; "
+        "END $$");
+    const Medida sem = mede(tdb, form);
+    int rc = 0;
+    if (!com.ok || !sem.ok) {
+        rc = 2;
+    } else {
+        std::printf(
+            "rows shown: %d of the statement's %d\n"
+            "screen with the row-level policies (B_LocalizaClick to first painted rows, median of 5): "
+            "%.1f ms\n"
+            "psql -c (same statement, median of 5): %.1f ms\nratio screen/psql: %.2f\n"
+            "screen without the policies: %.1f ms (psql %.1f ms, ratio %.2f)\n"
+            "policies' share: with/without %.2f\n",
+            com.rows, com.records, com.screen, com.psql, com.screen / com.psql, sem.screen, sem.psql,
+            sem.screen / sem.psql, com.screen / sem.screen);
+        // the whole list shown: every row of the statement, and at least one per item
+        if (com.rows != com.records || com.records < Itens || com.screen > 2 * com.psql)
             rc = 1;
     }
     delete form;

@@ -1,6 +1,7 @@
 // kerva-host: the ERP host of the financial library. It opens the user's database session,
 // hands its connection parameters to the library through the session table, loads
 // libkervafin.so and calls its three entry points in order.
+#include "framework/data/BoundStatement.h"
 #include "framework/data/ConnectionSettings.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,6 +33,14 @@ const char* const kHostConnection = "KervaHost";
 int fail(const QString& message) {
     QTextStream(stderr) << "kerva-host: " << message << Qt::endl;
     return 1;
+}
+
+// An error the user must see: on standard error, and in a message box when there is a screen.
+int failShown(const QString& message) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("kerva-host"), message);
+    return fail(message);
 }
 
 bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error) {
@@ -58,9 +69,16 @@ bool openSession(const kerva::ConnectionSettings& s, QString* error) {
         return false;
     }
     QSqlQuery q(db);
-    if (!exec(q, "SELECT kerva.verifica_senha_role(?)", {s.rolePassword}, error))
+    if (!exec(q, "SET standard_conforming_strings = on", {}, error))
         return false;
-    if (!q.next() || !q.value(0).toBool()) {
+    // the password travels as a bound parameter: the server never shows nor logs it
+    const kerva::BoundResult check =
+        kerva::execBound(db, "SELECT kerva.verifica_senha_role($1)", {s.rolePassword});
+    if (!check.ok) {
+        *error = check.error;
+        return false;
+    }
+    if (check.value != QLatin1String("t")) {
         *error = "a senha do papel KERVA_USER não confere";
         return false;
     }
@@ -211,7 +229,23 @@ int main(int argc, char** argv) {
     if (!dbSync || !exDDA || !libExit)
         return fail(path + " does not export DBSync, Ex_F_IntegracaoDDA and LibExit");
 
-    dbSync(0, kHostConnection, 0);
+    // an error of the library reaches the host as an exception: shown, and the host ends
+    QString syncError;
+    try {
+        dbSync(0, kHostConnection, 0);
+    } catch (const std::exception& e) {
+        syncError = QString::fromUtf8(e.what());
+    } catch (...) {
+        syncError = QStringLiteral("unknown error");
+    }
+    if (!syncError.isEmpty()) {
+        const int failed = failShown("DBSync failed: " + syncError);
+        libExit();
+        dlclose(handle);
+        QSqlDatabase::database(kHostConnection).close();
+        QSqlDatabase::removeDatabase(kHostConnection);
+        return failed;
+    }
     int rc = 0;
     if (cli.isSet(screenshot) && !cli.isSet(syncOnly)) {
         Screenshot shot(QFileInfo(cli.value(screenshot)).absoluteFilePath());

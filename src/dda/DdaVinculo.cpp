@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -27,10 +28,17 @@ QString mensagemJaAtualizado() {
               "Atualizar e repita a operação!");
 }
 
-// Money compared at two decimals.
-bool mesmoValor(double a, double b) {
-    return std::llround(a * 100.0) == std::llround(b * 100.0);
+TMsgDlgType tipoMensagem(kerva::dda::Veredicto v) {
+    return v == kerva::dda::Veredicto::SemPermissaoSimilar ? mtWarning : mtError;
 }
+
+// Holds a flag set while it lives.
+struct Ligado {
+    bool& flag;
+    bool antes;
+    explicit Ligado(bool& f) : flag(f), antes(f) { flag = true; }
+    ~Ligado() { flag = antes; }
+};
 
 const QStringList camposTitulo = {"CHAVE_TIT",
                                   "NUMERO_TIT",
@@ -147,8 +155,7 @@ QString SqlParametrosDDA() {
 }
 
 QString SqlTituloPagarDDA() {
-    // The two value rules of the check (at least the document value, or within the margin
-    // around it) are one condition switched by :SIMILAR.
+    // Whether the open value fits the document is decided by kerva::dda::ValorDoTituloAceito.
     return QStringLiteral(
         "SELECT T.SEQUENCIAL_TITULO_PAGAR,\n"
         "       T.NUMERO_TITULO,\n"
@@ -174,12 +181,6 @@ QString SqlTituloPagarDDA() {
         "                    WHERE DI.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
         "   AND NOT EXISTS (SELECT 1 FROM KERVA_FIN.TITULO_PAGAR_MODALIDADE TM\n"
         "                    WHERE TM.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
-        "   AND ((CAST(:SIMILAR AS NUMERIC) = 0 AND V.VALOR_ABERTO >= CAST(:VALOR AS NUMERIC))\n"
-        "     OR (CAST(:SIMILAR AS NUMERIC) = 1\n"
-        "         AND V.VALOR_ABERTO BETWEEN CAST(:VALOR AS NUMERIC) - CAST(:VALOR AS NUMERIC) * CAST(:PERC "
-        "AS NUMERIC) / 100\n"
-        "                                AND CAST(:VALOR AS NUMERIC) + CAST(:VALOR AS NUMERIC) * CAST(:PERC "
-        "AS NUMERIC) / 100))\n"
         " ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
 }
 
@@ -206,6 +207,8 @@ QString SqlPesquisaTitulosDDA(double empresa) {
 }
 
 // ---------------------------------------------------------------- TVinculoDDA
+
+using kerva::dda::Veredicto;
 
 TVinculoDDA::TVinculoDDA(TQuery& lista, TQuery& parametros, QWidget* janela)
     : m_lista(lista), m_parametros(parametros), m_janela(janela) {
@@ -248,6 +251,14 @@ double TVinculoDDA::empresa() const {
     return EmpresaSelecionada ? EmpresaSelecionada() : 0.0;
 }
 
+kerva::dda::RegrasMarcacao TVinculoDDA::regras() const {
+    kerva::dda::RegrasMarcacao r;
+    r.similaridade = similaridade();
+    r.permissaoSimilar =
+        m_parametros.Active() && m_parametros.FieldByName("PERMISSAO_SIMILAR_USUARIO").AsInteger() > 0;
+    return r;
+}
+
 void TVinculoDDA::CarregaFornecedoresDoCNPJ(const QString& cnpj, double fornecedor) {
     const QString raiz = cnpj.size() == 14 ? cnpj.left(8) : cnpj.mid(1, 8);
     if (!m_grupo) {
@@ -272,9 +283,59 @@ QVariant TVinculoDDA::valorAbertoTitulo(const QVariant& chave) const {
     q.SQL.Add(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE");
     q.ParamByName("CHAVE").SetAsFloat(chave.toDouble());
     q.Open();
-    if (q.IsEmpty())
+    if (q.IsEmpty() || q.Fields(0).IsNull())
         return {};
     return q.Fields(0).AsFloat();
+}
+
+// The boleto that marks the title for payment, other than the item itself.
+std::optional<kerva::dda::BoletoMarcado> TVinculoDDA::boletoQueMarca(qint64 titulo, qint64 item) const {
+    TQuery q;
+    q.SetDatabaseName(m_lista.DatabaseName());
+    q.SQL.Add("SELECT ID_IMPORTACAO_DDA_ITEM, NOSSO_NUMERO, NUMERO_PAGAMENTO, NOME_FORNECEDOR, VALOR_DOC");
+    q.SQL.Add("  FROM KERVA_FIN.IMPORTACAO_DDA_ITEM");
+    q.SQL.Add(" WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO AND ATUALIZADO = 1");
+    q.SQL.Add("   AND ID_IMPORTACAO_DDA_ITEM <> :ITEM");
+    q.SQL.Add(" ORDER BY ID_IMPORTACAO_DDA_ITEM");
+    q.ParamByName("TITULO").SetAsFloat(double(titulo));
+    q.ParamByName("ITEM").SetAsFloat(double(item));
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    kerva::dda::BoletoMarcado b;
+    b.item = q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsLargeInt();
+    b.nossoNumero = q.FieldByName("NOSSO_NUMERO").AsString();
+    b.numeroPagamento = q.FieldByName("NUMERO_PAGAMENTO").AsString();
+    b.fornecedor = q.FieldByName("NOME_FORNECEDOR").AsString();
+    if (!q.FieldByName("VALOR_DOC").IsNull())
+        b.valorDocumento = kerva::dda::Centavos(q.FieldByName("VALOR_DOC").AsFloat());
+    return b;
+}
+
+Veredicto TVinculoDDA::VeredictoDaLinha(kerva::dda::ItemParaMarcar* saida) {
+    kerva::dda::ItemParaMarcar item;
+    const TField& chave = m_lista.FieldByName("CHAVE_TIT");
+    if (!chave.IsNull() && chave.AsFloat() != 0)
+        item.titulo = std::llround(chave.AsFloat());
+    item.valorDocumento = kerva::dda::Centavos(m_lista.FieldByName("VALOR_DOC").AsFloat());
+    const kerva::dda::RegrasMarcacao r = regras();
+    if (item.titulo) {
+        item.outroBoleto = boletoQueMarca(
+            *item.titulo, std::llround(m_lista.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsFloat()));
+        // the open value matters only to the similar-value rule
+        if (!item.outroBoleto && r.similaridade && !r.permissaoSimilar) {
+            const QVariant aberto = valorAbertoTitulo(double(*item.titulo));
+            if (!aberto.isNull())
+                item.valorAbertoTitulo = kerva::dda::Centavos(aberto.toDouble());
+        }
+    }
+    if (saida)
+        *saida = item;
+    return kerva::dda::PodeMarcar(item, r);
+}
+
+void TVinculoDDA::avisaVeredicto(Veredicto v, const kerva::dda::ItemParaMarcar& item) {
+    MessageDlg(kerva::dda::MensagemVeredicto(v, item), tipoMensagem(v), mbOK);
 }
 
 void TVinculoDDA::avisaNaoEncontrado() {
@@ -287,21 +348,19 @@ void TVinculoDDA::avisaNaoEncontrado() {
 // ---------------------------------------------------------------- taking a title
 
 void TVinculoDDA::PegaTitulo(const QVariant& chave) {
-    bool ok = false;
-    const double k =
-        chave.toString().trimmed().isEmpty() ? 0 : kerva::StrToFloat(chave.toString()).value_or(0);
-    ok = k > 0 && std::floor(k) == k;
-    if (!ok)
+    const std::optional<qint64> k = kerva::dda::LeChaveDigitada(chave.toString());
+    if (!k)
         avisaNaoEncontrado();
 
     Q_TituloPagar.Close();
     Q_TituloPagar.ParamByName("CODIGO_EMPRESA_LOCAL").SetAsFloat(empresa());
-    Q_TituloPagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(k);
-    Q_TituloPagar.ParamByName("VALOR").SetAsFloat(m_lista.FieldByName("VALOR_DOC").AsFloat());
-    Q_TituloPagar.ParamByName("PERC").SetAsFloat(margem());
-    Q_TituloPagar.ParamByName("SIMILAR").SetAsInteger(similaridade() ? 1 : 0);
+    Q_TituloPagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(double(*k));
     Q_TituloPagar.Open();
-    if (Q_TituloPagar.IsEmpty()) {
+    const TField& aberto = Q_TituloPagar.FieldByName("VALOR_ABERTO");
+    if (Q_TituloPagar.IsEmpty() || aberto.IsNull() ||
+        !kerva::dda::ValorDoTituloAceito(kerva::dda::Centavos(aberto.AsFloat()),
+                                         kerva::dda::Centavos(m_lista.FieldByName("VALOR_DOC").AsFloat()),
+                                         similaridade(), kerva::dda::MargemCentesimos(margem()))) {
         Q_TituloPagar.Close();
         avisaNaoEncontrado();
     }
@@ -411,29 +470,50 @@ void TVinculoDDA::BeforePost() {
             Abort();
         }
     }
+    TField& atualizado = m_lista.FieldByName("ATUALIZADO");
+    if (atualizado.AsInteger() == 1) {
+        const QVariant antiga = chave.OldValue();
+        const bool semTitulo = chave.IsNull() || chave.AsFloat() == 0;
+        const bool novoTitulo = !semTitulo && (antiga.isNull() || std::llround(antiga.toDouble()) !=
+                                                                      std::llround(chave.AsFloat()));
+        if (semTitulo) {
+            // an item without a title is never marked (nothing could update it)
+            atualizado.SetAsInteger(0);
+        } else if (novoTitulo) {
+            // an item marked before it had its title: linking it marks it, as a tick would
+            kerva::dda::ItemParaMarcar item;
+            const Veredicto v = VeredictoDaLinha(&item);
+            if (v != Veredicto::Permitido) {
+                if (!m_emLote)
+                    avisaVeredicto(v, item);
+                atualizado.SetAsInteger(0);
+            }
+        }
+    }
     TField& ocorrencia = m_lista.FieldByName("ID_HISTORICO_OCORRENCIA");
     v_id_Historico_Ocorrencia = ocorrencia.AsFloat();
-    if (m_lista.FieldByName("ATUALIZADO").AsInteger() == 0 && !ocorrencia.IsNull())
-        ocorrencia.Clear();
+    if (atualizado.AsInteger() == 0) {
+        // the occurrence as stored, also when an earlier failed save already cleared it here
+        if (v_id_Historico_Ocorrencia <= 0)
+            v_id_Historico_Ocorrencia = ocorrencia.OldValue().toDouble();
+        if (!ocorrencia.IsNull())
+            ocorrencia.Clear();
+    }
 }
 
-void TVinculoDDA::gravaOcorrencia() {
-    const QVariant chave = m_lista.FieldByName("CHAVE_TIT").Value();
-    const QVariant aberto = valorAbertoTitulo(chave);
-    const double doc = m_lista.FieldByName("VALOR_DOC").AsFloat();
-    if (aberto.isNull() || mesmoValor(aberto.toDouble(), doc))
-        return;
-    const double o = aberto.toDouble();
-    QVariant codigo;
-    double complemento;
-    if (o >= doc) {
-        codigo = m_parametros.FieldByName("OCORRENCIA_DESCONTO").Value();
-        complemento = o - doc;
-    } else {
-        codigo = m_parametros.FieldByName("OCORRENCIA_ACRESCIMO").Value();
-        complemento = doc - o;
-    }
-    complemento = std::round(complemento * 100.0) / 100.0;
+std::optional<double> TVinculoDDA::gravaOcorrencia(qint64 titulo, qint64 item) {
+    const QVariant aberto = valorAbertoTitulo(double(titulo));
+    const kerva::dda::OcorrenciaDiferenca o = kerva::dda::OcorrenciaDaDiferenca(
+        aberto.isNull() ? std::nullopt
+                        : std::optional<kerva::dda::Cents>(kerva::dda::Centavos(aberto.toDouble())),
+        kerva::dda::Centavos(m_lista.FieldByName("VALOR_DOC").AsFloat()));
+    if (o.tipo == kerva::dda::OcorrenciaDiferenca::Nenhuma)
+        return std::nullopt;
+    const QVariant codigo =
+        m_parametros
+            .FieldByName(o.tipo == kerva::dda::OcorrenciaDiferenca::Desconto ? "OCORRENCIA_DESCONTO"
+                                                                             : "OCORRENCIA_ACRESCIMO")
+            .Value();
     try {
         const double id = ProximoSequencial("KERVA_FIN.SQ_HISTORICO_OCORRENCIA");
         TQuery ins;
@@ -447,25 +527,30 @@ void TVinculoDDA::gravaOcorrencia() {
         TParam& oc = ins.ParamByName("OCORRENCIA");
         oc.SetDataType(ftFloat);
         oc.SetValue(codigo);
-        ins.ParamByName("TITULO").SetAsFloat(chave.toDouble());
+        ins.ParamByName("TITULO").SetAsFloat(double(titulo));
         // numeric complements are stored as a plain decimal with a dot and two decimals
         // ("12.50"), whatever the locale; the server refuses any other form
-        ins.ParamByName("COMPLEMENTO").SetAsString(QString::number(complemento, 'f', 2));
+        ins.ParamByName("COMPLEMENTO").SetAsString(kerva::dda::TextoDecimal(o.complemento));
         ins.ParamByName("OBSERVACAO").SetAsString(QStringLiteral("INTEGRAÇÃO DDA"));
         ins.ExecSQL();
 
-        TSuspendHandler<TDataSetNotifyEvent> antes(m_lista.BeforePost), depois(m_lista.AfterPost);
-        m_lista.Edit();
-        m_lista.FieldByName("ID_HISTORICO_OCORRENCIA").SetAsFloat(id);
-        m_lista.Post();
+        TQuery liga;
+        liga.SetDatabaseName(m_lista.DatabaseName());
+        liga.SQL.Add("UPDATE KERVA_FIN.IMPORTACAO_DDA_ITEM SET ID_HISTORICO_OCORRENCIA = :ID");
+        liga.SQL.Add(" WHERE ID_IMPORTACAO_DDA_ITEM = :ITEM");
+        liga.ParamByName("ID").SetAsFloat(id);
+        liga.ParamByName("ITEM").SetAsFloat(double(item));
+        liga.ExecSQL();
+        return id;
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
+        if (m_emLote)
+            throw; // counted by the bulk work, not told one by one
         const QString texto = dynamic_cast<const Exception*>(&erro)
                                   ? static_cast<const Exception&>(erro).Message()
                                   : QString::fromUtf8(erro.what());
-        MessageDlg(tr("Falha ao processar a Ocorrência para o Título (Chave: ") +
-                       QString::number(std::llround(chave.toDouble())) +
+        MessageDlg(tr("Falha ao processar a Ocorrência para o Título (Chave: ") + QString::number(titulo) +
                        tr("). Todo o processo será abortado!") + "\r\n" + tr("Erro: ") + texto,
                    mtError, mbOK);
         Abort();
@@ -473,41 +558,62 @@ void TVinculoDDA::gravaOcorrencia() {
 }
 
 void TVinculoDDA::AfterPost() {
-    TField& chave = m_lista.FieldByName("CHAVE_TIT");
-    if (!chave.IsNull()) {
+    const TField& chave = m_lista.FieldByName("CHAVE_TIT");
+    const bool marcado = m_lista.FieldByName("ATUALIZADO").AsInteger() == 1;
+    const qint64 item = std::llround(m_lista.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsFloat());
+    std::optional<double> ocorrencia;
+    {
         TDatabase& db = m_lista.Database();
-        const QString titulo = NumeroSQL(std::llround(chave.AsFloat()));
-        if (m_lista.FieldByName("ATUALIZADO").AsInteger() != 1) {
-            db.ExecSQL("CALL KERVA_FIN.PKG_IMPORTACAO_DDA_ITEM__DESFAZER_TITULO_DDA(" + titulo + ")");
-            if (v_id_Historico_Ocorrencia > 0)
-                db.ExecSQL("DELETE FROM KERVA_FIN.HISTORICO_OCORRENCIA WHERE ID_HISTORICO_OCORRENCIA = " +
-                           NumeroSQL(std::llround(v_id_Historico_Ocorrencia)));
-        } else {
-            if (m_lista.FieldByName("ID_HISTORICO_OCORRENCIA").IsNull())
-                gravaOcorrencia();
-            db.ExecSQL("CALL KERVA_FIN.PKG_IMPORTACAO_DDA_ITEM__ATUALIZA_TITULO_DDA(" + titulo + ", " +
-                       NumeroSQL(std::llround(m_lista.FieldByName("ID_IMPORTACAO_DDA").AsFloat())) + ", " +
-                       NumeroSQL(std::llround(m_lista.FieldByName("CODIGO_BANCO").AsFloat())) + ")");
+        TTransaction tx(db);
+        try {
+            // the row first: the server routines read its link and its mark
+            m_lista.ApplyUpdates();
+            if (!chave.IsNull()) {
+                const qint64 titulo = std::llround(chave.AsFloat());
+                TQuery call;
+                call.SetDatabaseName(m_lista.DatabaseName());
+                if (!marcado) {
+                    call.SQL.Add(
+                        "CALL KERVA_FIN.PKG_IMPORTACAO_DDA_ITEM__DESFAZER_TITULO_DDA(:TITULO, :ITEM)");
+                    call.ParamByName("TITULO").SetAsFloat(double(titulo));
+                    call.ParamByName("ITEM").SetAsFloat(double(item));
+                    call.ExecSQL();
+                    if (v_id_Historico_Ocorrencia > 0)
+                        db.ExecSQL(
+                            "DELETE FROM KERVA_FIN.HISTORICO_OCORRENCIA WHERE ID_HISTORICO_OCORRENCIA = " +
+                            NumeroSQL(std::llround(v_id_Historico_Ocorrencia)));
+                } else {
+                    if (m_lista.FieldByName("ID_HISTORICO_OCORRENCIA").IsNull())
+                        ocorrencia = gravaOcorrencia(titulo, item);
+                    call.SQL.Add(
+                        "CALL KERVA_FIN.PKG_IMPORTACAO_DDA_ITEM__ATUALIZA_TITULO_DDA(:TITULO, :ARQUIVO, "
+                        ":BANCO, :ITEM)");
+                    call.ParamByName("TITULO").SetAsFloat(double(titulo));
+                    call.ParamByName("ARQUIVO").SetAsFloat(
+                        double(std::llround(m_lista.FieldByName("ID_IMPORTACAO_DDA").AsFloat())));
+                    call.ParamByName("BANCO").SetAsFloat(
+                        double(std::llround(m_lista.FieldByName("CODIGO_BANCO").AsFloat())));
+                    call.ParamByName("ITEM").SetAsFloat(double(item));
+                    call.ExecSQL();
+                }
+            }
+            tx.commit();
+        } catch (...) {
+            // the transaction goes back whole; the row waits in edit state with its values
+            if (m_lista.State() == dsBrowse)
+                m_lista.Edit();
+            throw;
         }
     }
-    aplicaAtualizacoes();
+    if (ocorrencia) {
+        TSuspendHandler<TDataSetNotifyEvent> antes(m_lista.BeforePost), depois(m_lista.AfterPost);
+        m_lista.Edit();
+        m_lista.FieldByName("ID_HISTORICO_OCORRENCIA").SetAsFloat(*ocorrencia);
+        m_lista.Post();
+    }
     m_lista.CommitUpdates();
     if (!m_adiaAtualizacao)
         atualizaLista();
-}
-
-void TVinculoDDA::aplicaAtualizacoes() {
-    TDatabase& db = m_lista.Database();
-    try {
-        TTransaction tx(db);
-        m_lista.ApplyUpdates();
-        tx.commit();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        m_lista.Edit();
-        throw;
-    }
 }
 
 void TVinculoDDA::atualizaLista() {
@@ -518,51 +624,181 @@ void TVinculoDDA::atualizaLista() {
 // ---------------------------------------------------------------- ticking
 
 void TVinculoDDA::AtualizadoChange() {
+    if (!m_lista.Active() || m_lista.IsEmpty()) {
+        v_id_importacao_DDA = 0;
+        return;
+    }
     // the item stays the one the user ticked, also after the save refreshed the list
-    QVariant item;
-    if (m_lista.Active() && !m_lista.IsEmpty())
-        item = m_lista.FieldByName("ID_IMPORTACAO_DDA_ITEM").Value();
+    const QVariant item = m_lista.FieldByName("ID_IMPORTACAO_DDA_ITEM").Value();
     auto volta = [&] {
         if (!item.isNull() && m_lista.Active() &&
             m_lista.FieldByName("ID_IMPORTACAO_DDA_ITEM").Value().toDouble() != item.toDouble())
             m_lista.Locate("ID_IMPORTACAO_DDA_ITEM", item);
     };
-    if (m_lista.State() == dsEdit || m_lista.State() == dsInsert) {
-        salvaLinha();
-        volta();
-    }
-    if (!m_lista.Active() || m_lista.IsEmpty()) {
-        v_id_importacao_DDA = 0;
-        return;
-    }
-    if (m_lista.FieldByName("CHAVE_TIT").IsNull()) {
-        MessageDlg(tr("Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, "
-                      "verifique!"),
-                   mtError, mbOK);
-        v_id_importacao_DDA = 0;
-        m_lista.Edit();
-        m_lista.FieldByName("ATUALIZADO").SetAsInteger(0);
-        salvaLinha();
-        volta();
-        return;
-    }
-    v_id_importacao_DDA = m_lista.FieldByName("ID_IMPORTACAO_DDA").AsFloat();
-    if (similaridade() && m_lista.FieldByName("ATUALIZADO").AsInteger() == 1) {
-        const QVariant aberto = valorAbertoTitulo(m_lista.FieldByName("CHAVE_TIT").Value());
-        if (!aberto.isNull() && !mesmoValor(aberto.toDouble(), m_lista.FieldByName("VALOR_DOC").AsFloat()) &&
-            m_parametros.FieldByName("PERMISSAO_SIMILAR_USUARIO").AsInteger() == 0) {
-            MessageDlg(
-                tr("Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por "
-                   "favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!"),
-                mtWarning, mbOK);
+    const bool editando = m_lista.State() == dsEdit || m_lista.State() == dsInsert;
+    if (m_lista.FieldByName("ATUALIZADO").AsInteger() == 1) {
+        kerva::dda::ItemParaMarcar dados;
+        const Veredicto v = VeredictoDaLinha(&dados);
+        if (v != Veredicto::Permitido) {
+            avisaVeredicto(v, dados);
             v_id_importacao_DDA = 0;
-            m_lista.Edit();
+            if (!editando)
+                m_lista.Edit();
             m_lista.FieldByName("ATUALIZADO").SetAsInteger(0);
-            salvaLinha();
-            item = QVariant();
+            if (RegistroAlterado(&m_lista))
+                salvaLinha();
+            else
+                m_lista.Cancel();
+            volta();
+            return;
         }
     }
+    v_id_importacao_DDA =
+        m_lista.FieldByName("CHAVE_TIT").IsNull() ? 0 : m_lista.FieldByName("ID_IMPORTACAO_DDA").AsFloat();
+    if (editando)
+        salvaLinha();
     volta();
+}
+
+// ---------------------------------------------------------------- the selection buttons
+
+TVinculoDDA::ResultadoSelecao TVinculoDDA::AlteraSelecao(const QVariantList& itens, Selecao modo) {
+    ResultadoSelecao r;
+    if (!m_lista.Active() || itens.isEmpty())
+        return r;
+    m_lista.CheckBrowseMode();
+    const int cItem = m_lista.FieldByName("ID_IMPORTACAO_DDA_ITEM").Index();
+    const int cChave = m_lista.FieldByName("CHAVE_TIT").Index();
+    const int cMarca = m_lista.FieldByName("ATUALIZADO").Index();
+
+    // What the checks read, for every title of the walk at once: the boletos that mark them
+    // and, when the similar-value rule needs it, their open values. The walk keeps both up to
+    // date with its own marks.
+    QStringList titulos;
+    for (int linha = 0; linha < m_lista.rowCount(); ++linha) {
+        const QVariant chave = m_lista.cell(linha, cChave);
+        if (!chave.isNull() && chave.toDouble() != 0)
+            titulos << QString::number(std::llround(chave.toDouble()));
+    }
+    titulos.removeDuplicates();
+    const QString lista = "{" + titulos.join(',') + "}";
+    QHash<qint64, kerva::dda::BoletoMarcado> marcados;
+    QHash<qint64, kerva::dda::Cents> abertos;
+    const kerva::dda::RegrasMarcacao regrasLote = regras();
+    if (!titulos.isEmpty() && modo != Selecao::Desmarcar) {
+        TQuery q;
+        q.SetDatabaseName(m_lista.DatabaseName());
+        q.SQL.Add("SELECT SEQUENCIAL_TITULO_PAGAR, ID_IMPORTACAO_DDA_ITEM, NOSSO_NUMERO, NUMERO_PAGAMENTO,");
+        q.SQL.Add("       NOME_FORNECEDOR, VALOR_DOC");
+        q.SQL.Add("  FROM KERVA_FIN.IMPORTACAO_DDA_ITEM");
+        q.SQL.Add(" WHERE ATUALIZADO = 1 AND SEQUENCIAL_TITULO_PAGAR = ANY (CAST(:TITULOS AS NUMERIC[]))");
+        q.SQL.Add(" ORDER BY ID_IMPORTACAO_DDA_ITEM DESC");
+        q.ParamByName("TITULOS").SetAsString(lista);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            kerva::dda::BoletoMarcado b;
+            b.item = q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsLargeInt();
+            b.nossoNumero = q.FieldByName("NOSSO_NUMERO").AsString();
+            b.numeroPagamento = q.FieldByName("NUMERO_PAGAMENTO").AsString();
+            b.fornecedor = q.FieldByName("NOME_FORNECEDOR").AsString();
+            if (!q.FieldByName("VALOR_DOC").IsNull())
+                b.valorDocumento = kerva::dda::Centavos(q.FieldByName("VALOR_DOC").AsFloat());
+            marcados.insert(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsLargeInt(), b);
+        }
+        if (regrasLote.similaridade && !regrasLote.permissaoSimilar) {
+            q.Close();
+            q.SQL.Clear();
+            q.SQL.Add("SELECT T.SEQUENCIAL_TITULO_PAGAR,");
+            q.SQL.Add("       KERVA_FIN.PKG_TITULO_PAGAR__VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, "
+                      "KERVA.SYSDATE())");
+            q.SQL.Add("         AS VALOR_ABERTO");
+            q.SQL.Add("  FROM KERVA_FIN.TITULO_PAGAR T");
+            q.SQL.Add(" WHERE T.SEQUENCIAL_TITULO_PAGAR = ANY (CAST(:TITULOS AS NUMERIC[]))");
+            q.ParamByName("TITULOS").SetAsString(lista);
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                if (!q.FieldByName("VALOR_ABERTO").IsNull())
+                    abertos.insert(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsLargeInt(),
+                                   kerva::dda::Centavos(q.FieldByName("VALOR_ABERTO").AsFloat()));
+        }
+    }
+
+    {
+        Ligado adia(m_adiaAtualizacao), lote(m_emLote);
+        QVariant anterior;
+        for (const QVariant& id : itens) {
+            // an item shown on consecutive rows (two payment modalities) is flipped once
+            if (modo == Selecao::Inverter && !anterior.isNull() && id.toDouble() == anterior.toDouble())
+                continue;
+            anterior = id;
+            if (!m_lista.Locate("ID_IMPORTACAO_DDA_ITEM", id))
+                continue;
+            const int linha = m_lista.currentRow();
+            const int atual = m_lista.cell(linha, cMarca).toInt();
+            const int novo = modo == Selecao::Marcar      ? 1
+                             : modo == Selecao::Desmarcar ? 0
+                                                          : (atual == 1 ? 0 : 1);
+            if (novo == atual)
+                continue;
+            const qint64 item = std::llround(m_lista.cell(linha, cItem).toDouble());
+            const QVariant chave = m_lista.cell(linha, cChave);
+            const std::optional<qint64> titulo = chave.isNull() || chave.toDouble() == 0
+                                                     ? std::nullopt
+                                                     : std::optional<qint64>(std::llround(chave.toDouble()));
+            if (novo == 1) {
+                kerva::dda::ItemParaMarcar dados;
+                dados.titulo = titulo;
+                dados.valorDocumento = kerva::dda::Centavos(m_lista.FieldByName("VALOR_DOC").AsFloat());
+                if (titulo) {
+                    const auto m = marcados.constFind(*titulo);
+                    if (m != marcados.constEnd() && m->item != item)
+                        dados.outroBoleto = *m;
+                    const auto a = abertos.constFind(*titulo);
+                    if (a != abertos.constEnd())
+                        dados.valorAbertoTitulo = *a;
+                }
+                const Veredicto v = kerva::dda::PodeMarcar(dados, regrasLote);
+                if (v != Veredicto::Permitido) {
+                    r.pulados.conta(v);
+                    continue;
+                }
+            }
+            try {
+                m_lista.Edit();
+                m_lista.FieldByName("ATUALIZADO").SetAsInteger(novo);
+                salvaLinha();
+            } catch (const std::exception& erro) {
+                // this item goes back as it was stored; the walk goes on
+                m_lista.Cancel();
+                m_lista.CancelUpdates();
+                if (dynamic_cast<const EAbort*>(&erro) == nullptr) {
+                    ++r.pulados.recusadosServidor;
+                    if (r.pulados.primeiroErro.isEmpty())
+                        r.pulados.primeiroErro = dynamic_cast<const Exception*>(&erro)
+                                                     ? static_cast<const Exception&>(erro).Message()
+                                                     : QString::fromUtf8(erro.what());
+                }
+                continue;
+            }
+            if (titulo) {
+                if (novo == 1) {
+                    kerva::dda::BoletoMarcado b;
+                    b.item = item;
+                    b.nossoNumero = m_lista.FieldByName("NOSSO_NUMERO").AsString();
+                    b.numeroPagamento = m_lista.FieldByName("NUMERO_PAGAMENTO").AsString();
+                    b.fornecedor = m_lista.FieldByName("NOME_FORNECEDOR").AsString();
+                    b.valorDocumento = kerva::dda::Centavos(m_lista.FieldByName("VALOR_DOC").AsFloat());
+                    marcados.insert(*titulo, b);
+                } else if (marcados.value(*titulo).item == item) {
+                    marcados.remove(*titulo);
+                }
+            }
+            ++r.alterados;
+        }
+    }
+    if (r.alterados > 0 || r.pulados.recusadosServidor > 0)
+        atualizaLista();
+    return r;
 }
 
 // ---------------------------------------------------------------- bulk linking
@@ -601,8 +837,8 @@ void TVinculoDDA::VincularTitulos() {
         }
 
         bool vinculou = false;
-        m_adiaAtualizacao = true;
-        try {
+        {
+            Ligado adia(m_adiaAtualizacao), lote(m_emLote);
             const int emp = int(std::llround(empresa()));
             for (const Pendente& p : pendentes) {
                 CarregaFornecedoresDoCNPJ(p.cnpj, p.fornecedor);
@@ -612,14 +848,17 @@ void TVinculoDDA::VincularTitulos() {
                 m_lista.SetRecNo(p.linha + 1);
                 m_lista.Edit();
                 m_lista.FieldByName("CHAVE_TIT").SetValue(double(titulo->sequencialTituloPagar));
-                salvaLinha();
+                try {
+                    salvaLinha();
+                } catch (...) {
+                    // nothing of this item is left pending; the error is told as it is
+                    m_lista.Cancel();
+                    m_lista.CancelUpdates();
+                    throw;
+                }
                 vinculou = true;
             }
-        } catch (...) {
-            m_adiaAtualizacao = false;
-            throw;
         }
-        m_adiaAtualizacao = false;
         MessageDlg(vinculou ? tr("Títulos Vinculados com Sucesso!")
                             : tr("Para os registros pendentes de vínculo não foram encontrado títulos para a "
                                  "Empresa Local, Fornecedor, Data Vencimento e Valor Documento!"),

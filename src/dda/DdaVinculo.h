@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dda/regras/DdaRegras.h"
 #include "framework/data/Query.h"
 
 #include <QObject>
@@ -26,8 +27,8 @@ QString SqlParametrosDDA();
 
 // Statement of the title check (the DDA screen's Q_TituloPagar): the open title :SEQUENCIAL_TITULO_PAGAR
 // of the linking supplier group, not linked to any DDA item and without payment instruction, of
-// the local company :CODIGO_EMPRESA_LOCAL (0 = any), whose open value is at least :VALOR
-// (:SIMILAR = 0) or within :PERC percent of it (:SIMILAR = 1).
+// the local company :CODIGO_EMPRESA_LOCAL (0 = any), with its open value VALOR_ABERTO. Whether that
+// value fits the document is kerva::dda::ValorDoTituloAceito's to say.
 QString SqlTituloPagarDDA();
 
 // Common text of the title lookup of a DDA item: the open titles of the linking supplier group of
@@ -48,8 +49,14 @@ QString NumeroSQL(double valor);
 //   the "Chave" column: a typed key              -> ChaveValidate(value)
 //   the ATUALIZADO column: ticked or unticked    -> AtualizadoChange()
 //   btnVincular                                  -> VincularTitulos()
+//   the selection buttons                        -> AlteraSelecao(items shown, mode)
 // and sets Atualiza to its list refresh (B_LocalizaClick) and EmpresaSelecionada to the code of
 // the company chosen in Cmb_Empresa.
+//
+// Whether an item may be marked, which occurrence a value difference makes and whether a key is
+// acceptable are the rules of dda/regras; this object gathers their values and applies the
+// verdicts. Everything one save of a row writes (the row, the occurrence, the server routines)
+// is one transaction: it lands whole or not at all.
 class TVinculoDDA : public QObject {
     Q_OBJECT
 public:
@@ -82,10 +89,16 @@ public:
     // characters 2 to 9).
     void CarregaFornecedoresDoCNPJ(const QString& cnpj, double fornecedor);
 
-    // Saving a row.
+    // Saving a row. BeforePost keeps an item without a title unmarked, and applies the rules of a
+    // tick to an item that was marked before its title was linked. AfterPost writes the row first
+    // (the server routines read its link), then records the occurrence and brings the title up to
+    // date (or undoes both when unmarked), and commits once; on failure nothing is left written
+    // and the row is back in edit state with its values.
     void BeforePost();
     void AfterPost();
 
+    // The ATUALIZADO box of the current row changed: a mark is checked first (a refusal is told
+    // and the box goes back), then the row is saved.
     void AtualizadoChange();
     void ChaveButtonClick();
     // A key typed into the "Chave" cell, before the grid writes it. When the key is taken (the row
@@ -98,15 +111,34 @@ public:
     // saves the row. Unknown or refused keys warn and end silently.
     void PegaTitulo(const QVariant& chave);
 
+    // The verdict of marking the current row, from what the database says of its title now;
+    // `item`, when given, receives the values it was made from.
+    kerva::dda::Veredicto VeredictoDaLinha(kerva::dda::ItemParaMarcar* item = nullptr);
+
+    // The selection buttons: tick, untick or flip ATUALIZADO of the items given
+    // (ID_IMPORTACAO_DDA_ITEM, in the order shown). A mark is checked as a single tick is; an
+    // item that may not be marked, or whose save the server refuses, is skipped and counted. An
+    // item whose box already shows the value is left alone, and an item shown on consecutive rows
+    // is flipped once. Each item is saved in a transaction of its own; the list is read again
+    // once, at the end.
+    enum class Selecao { Marcar, Desmarcar, Inverter };
+    struct ResultadoSelecao {
+        int alterados = 0;
+        kerva::dda::ItensPulados pulados;
+    };
+    ResultadoSelecao AlteraSelecao(const QVariantList& itens, Selecao modo);
+
 private:
     bool similaridade() const;
     double margem() const;
     double empresa() const;
+    kerva::dda::RegrasMarcacao regras() const;
     QVariant valorAbertoTitulo(const QVariant& chave) const;
+    std::optional<kerva::dda::BoletoMarcado> boletoQueMarca(qint64 titulo, qint64 item) const;
     void avisaNaoEncontrado();
+    void avisaVeredicto(kerva::dda::Veredicto v, const kerva::dda::ItemParaMarcar& item);
     void salvaLinha(); // Post of the current row
-    void gravaOcorrencia();
-    void aplicaAtualizacoes();
+    std::optional<double> gravaOcorrencia(qint64 titulo, qint64 item);
     void atualizaLista();
     QVariant escolheTitulo();
 
@@ -114,5 +146,6 @@ private:
     TQuery& m_parametros;
     QWidget* m_janela;
     std::unique_ptr<kerva::DdaMatching> m_grupo;
-    bool m_adiaAtualizacao = false; // bulk linking refreshes once at its end
+    bool m_adiaAtualizacao = false; // bulk work refreshes once at its end
+    bool m_emLote = false;          // bulk work counts refusals instead of telling each
 };

@@ -499,24 +499,15 @@ void TF_IntegracaoDDA::AlteraSelecao(Selecao modo) {
         return;
     }
     cxGridDDA->ExpandAll();
-    // the displayed order is taken first: every post may refresh the list
+    // the items in their displayed order; the linking saves each and reads the list once
     QVariantList itens;
     for (int i = 0; i < cxGridDDA->DisplayedRowCount(); ++i)
         itens << cxGridDDA->DisplayedValue(i, QStringLiteral("ID_IMPORTACAO_DDA_ITEM"));
-    QVariant anterior;
-    for (const QVariant& item : itens) {
-        // an item shown on consecutive rows (two payment modalities) is flipped once
-        if (modo == Selecao::Inverter && !anterior.isNull() && item.toDouble() == anterior.toDouble())
-            continue;
-        if (!Q_IntegracaoDDA->Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item))
-            continue;
-        Q_IntegracaoDDA->Edit();
-        TField& atualizado = Q_IntegracaoDDA->FieldByName(QStringLiteral("ATUALIZADO"));
-        int valor = modo == Selecao::Marcar ? 1 : 0;
-        if (modo == Selecao::Inverter)
-            valor = atualizado.AsInteger() == 1 ? 0 : 1;
-        atualizado.SetAsInteger(valor);
-        Q_IntegracaoDDA->Post();
-        anterior = item;
-    }
+    const TVinculoDDA::Selecao selecao = modo == Selecao::Marcar      ? TVinculoDDA::Selecao::Marcar
+                                         : modo == Selecao::Desmarcar ? TVinculoDDA::Selecao::Desmarcar
+                                                                      : TVinculoDDA::Selecao::Inverter;
+    const TVinculoDDA::ResultadoSelecao resultado = Vinculo->AlteraSelecao(itens, selecao);
+    const QString pulados = kerva::dda::MensagemItensPulados(resultado.pulados);
+    if (!pulados.isEmpty())
+        MessageDlg(pulados, mtWarning, mbOK);
 }

@@ -45,7 +45,8 @@ public:
     virtual void cxGridCHAVE_TITPropertiesButtonClick(TColumn& column);
     void Q_IntegracaoDDAAfterOpen(TQuery& query);
 
-    // The selection buttons: tick, untick or flip ATUALIZADO of every displayed row.
+    // The selection buttons: tick, untick or flip ATUALIZADO of every displayed row, with the
+    // checks of a single tick; the items skipped are counted in one message at the end.
     void b_SelecionarTodosEtqOVClick();
     void b_DesmarcarTodosEtqOvClick();
     void b_InverterSelecaoEtqOVClick();

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QList>
 #include <QPointer>
 
 #include "dda/U_IntegracaoDDA.h"
@@ -36,6 +37,12 @@ QStringList LeParametrosDoHost() {
     q.SQL.Add("delete from kerva.kerva_session where name like '*BDE*%'");
     q.ExecSQL();
     return linhas;
+}
+
+// The DDA screens shown non-modally: they stay after the user closes them, and LibExit frees them.
+QList<QPointer<TF_IntegracaoDDA>>& telasNaoModais() {
+    static QList<QPointer<TF_IntegracaoDDA>> telas;
+    return telas;
 }
 
 // Closes every query of the library's screens that works on the handle.
@@ -62,6 +69,8 @@ __attribute__((visibility("default"))) void DBSync(int, const char* conexaoHost,
     db->Close();
     const QString conexao = QString::fromUtf8(conexaoHost ? conexaoHost : "");
     db->Bind(conexao);
+    // the library's literals are read the standard way on the host's session too
+    db->ExecSQL(QStringLiteral("SET standard_conforming_strings = on"));
     const QStringList parametros = LeParametrosDoHost();
     db->Bind(QString());
     DataModule_Library->Params = parametros;
@@ -78,12 +87,12 @@ __attribute__((visibility("default"))) void Ex_F_IntegracaoDDA(int, bool modal) 
     IniciaBiblioteca();
     RunGuarded([modal] {
         DataModule_Library->GarantaConexao();
-        F_IntegracaoDDA = new TF_IntegracaoDDA(nullptr);
-        F_IntegracaoDDA->DoCreate();
+        F_IntegracaoDDA = CriaForm<TF_IntegracaoDDA>(nullptr);
         const QDateTime servidor = DataServidor();
         const QDateTime local = QDateTime::currentDateTime();
         if (!modal) {
             F_IntegracaoDDA->setAttribute(Qt::WA_DeleteOnClose, false);
+            telasNaoModais().append(F_IntegracaoDDA);
             F_IntegracaoDDA->show();
             return;
         }
@@ -100,6 +109,15 @@ __attribute__((visibility("default"))) void Ex_F_IntegracaoDDA(int, bool modal) 
 }
 
 __attribute__((visibility("default"))) void LibExit() {
+    // the non-modal screens first: they still use the data module
+    const QList<QPointer<TF_IntegracaoDDA>> telas = telasNaoModais();
+    telasNaoModais().clear();
+    for (const QPointer<TF_IntegracaoDDA>& tela : telas) {
+        if (!tela)
+            continue;
+        tela->close();
+        delete tela.data();
+    }
     if (F_IntegracaoDDA) {
         delete F_IntegracaoDDA;
         F_IntegracaoDDA = nullptr;

@@ -29,6 +29,37 @@ QString adminConninfo() {
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 
+QString rolePassword() {
+    QString path = qEnvironmentVariable("KERVA_SETTINGS");
+    if (path.isEmpty()) {
+        QString home = qEnvironmentVariable("KERVA_HOME");
+        if (home.isEmpty()) {
+            QString root = qEnvironmentVariable("KERVA_ROOT");
+            if (root.isEmpty())
+                root = QStringLiteral(KERVA_SOURCE_DIR);
+            home = root + "/.kerva";
+        }
+        path = home + "/kerva.ini";
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+        if (line.startsWith("role_password="))
+            return line.mid(14).trimmed();
+    return {};
+}
+
+bool enableRole(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.prepare("SELECT kerva.verifica_senha_role(?)"))
+        return false;
+    q.addBindValue(rolePassword());
+    if (!q.exec() || !q.next() || !q.value(0).toBool())
+        return false;
+    return q.exec("SET ROLE kerva_user");
+}
+
 static QString templateName() {
     const QString t = qEnvironmentVariable("KERVA_TEST_TEMPLATE");
     return t.isEmpty() ? QStringLiteral("kerva_test_template") : t;

@@ -10,6 +10,14 @@ namespace kt {
 // KERVA_DSN, else the private cluster of the checkout (KERVA_ROOT/.kerva/pg/conninfo).
 QString adminConninfo();
 
+// The installation's role password, as scripts/db-load wrote it (KERVA_SETTINGS, else
+// KERVA_HOME or the checkout's .kerva/kerva.ini).
+QString rolePassword();
+
+// Enables the application's role on a login connection the way the library does: the password
+// check first (the server lets no row through without it), then SET ROLE kerva_user.
+bool enableRole(const QSqlDatabase& db);
+
 // A database of the test binary's own, copied from the template that the test fixture built
 // (schema, routines and demo data), dropped again when the object goes.
 class TestDatabase {

@@ -442,7 +442,7 @@ private Q_SLOTS:
         QSqlDatabase bruno = tdb->connect("bruno_conn", "bruno");
         QVERIFY(bruno.isOpen());
         QSqlQuery q(bruno);
-        QVERIFY(q.exec("SET ROLE kerva_user"));
+        QVERIFY(kt::enableRole(bruno));
         QVERIFY(q.exec("SELECT kerva_fin.pkg_ocorrencia_pagar__permissao_usuario(3) || ',' || "
                        "kerva_fin.pkg_ocorrencia_pagar__permissao_usuario(7)"));
         QVERIFY(q.next());
@@ -700,8 +700,9 @@ private Q_SLOTS:
 
     // ------------------------------------------------------------------------- rights and demo
 
-    // The role reaches every new table and sequence, and a user under the role can record a
-    // title-updating occurrence (the rule writes the title with the user's rights).
+    // The role reaches every new table and sequence (but the session mark, which the password
+    // check alone takes), and a user under the role can record a title-updating occurrence (the
+    // rule writes the title with the user's rights).
     void papelAlcancaOsObjetos() {
         QCOMPARE(
             text(
@@ -709,14 +710,14 @@ private Q_SLOTS:
                 "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname LIKE 'kerva%' AND c.relkind IN "
                 "('r', "
                 "'v', 'S') AND c.relname NOT IN ('senha_role', 'clausula_in_sessao', "
-                "'kerva_session_dados', 'inconsistencia_contabil_pendente', "
+                "'kerva_session_dados', 'inconsistencia_contabil_pendente', 'sq_sessao_liberada', "
                 "'inconsistencia_contabilizacao_sessao') AND NOT CASE c.relkind WHEN 'S' THEN "
                 "has_sequence_privilege('kerva_user', c.oid, 'USAGE') ELSE has_table_privilege('kerva_user', "
                 "c.oid, 'SELECT') END"),
             QString());
         QSqlDatabase ana = tdb->connect("ana_conn", "ana");
         QSqlQuery q(ana);
-        QVERIFY(q.exec("SET ROLE kerva_user"));
+        QVERIFY(kt::enableRole(ana));
         QVERIFY(q.exec("BEGIN"));
         QVERIFY2(
             q.exec(

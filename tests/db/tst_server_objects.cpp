@@ -150,6 +150,69 @@ private Q_SLOTS:
             failure(ana, "UPDATE kerva.permissao_usuario SET no_delete = 0").contains("permission denied"));
     }
 
+    // The server enforces the role password: a login user who enables the role without the
+    // check (SET ROLE in psql) sees and writes nothing; after the check everything works.
+    void roleWithoutThePasswordSeesNothing() {
+        kt::TestDatabase tdb;
+        // every table of the kerva schemas is under the session policy: the load's last step
+        QCOMPARE(tdb.scalar("SELECT COALESCE(string_agg(n.nspname || '.' || c.relname, ', '), '') "
+                            "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                            "WHERE n.nspname LIKE 'kerva%' AND c.relkind = 'r' AND NOT (c.relrowsecurity "
+                            "AND EXISTS (SELECT 1 FROM pg_policy p WHERE p.polrelid = c.oid "
+                            "AND p.polname = 'kerva_sessao_liberada'))")
+                     .toString(),
+                 QString());
+        // a table of a later file is covered by the same step of the next load
+        tdb.exec("CREATE TABLE kerva_fin.tabela_nova (id integer)");
+        tdb.exec("INSERT INTO kerva_fin.tabela_nova VALUES (1)");
+        tdb.exec("GRANT SELECT, INSERT, UPDATE, DELETE ON kerva_fin.tabela_nova TO kerva_user");
+        tdb.exec("CALL kerva.aplica_seguranca_linhas()");
+
+        const QStringList tabelas = {"kerva_fin.titulo_pagar",    "kerva_fin.importacao_dda_item",
+                                     "kerva_mat.fornecedor",      "kerva.usuario_empresa",
+                                     "kerva.empresas_permitidas", "kerva_ven.v_entidade",
+                                     "kerva_fin.tabela_nova"};
+        auto linhas = [&](const QSqlDatabase& db) {
+            QStringList contagens;
+            for (const QString& t : tabelas)
+                contagens << t + "=" + value(db, "SELECT count(*) FROM " + t).toString();
+            return contagens.join(' ');
+        };
+        auto nada = [&] {
+            QStringList zeros;
+            for (const QString& t : tabelas)
+                zeros << t + "=0";
+            return zeros.join(' ');
+        };
+
+        QSqlDatabase ana = tdb.connect("ana_conn", "ana");
+        QVERIFY(ana.isOpen());
+        QVERIFY(run(ana, "SET ROLE kerva_user"));
+        QCOMPARE(linhas(ana), nada());
+        // writes nothing: an insert is refused, updates and deletes find no row
+        QVERIFY(failure(ana, "INSERT INTO kerva_fin.tabela_nova VALUES (2)").contains("row-level security"));
+        QSqlQuery q(ana);
+        QVERIFY(q.exec("UPDATE kerva_fin.titulo_pagar SET numero_titulo = 'X'"));
+        QCOMPARE(q.numRowsAffected(), 0);
+        QVERIFY(q.exec("DELETE FROM kerva_fin.tabela_nova"));
+        QCOMPARE(q.numRowsAffected(), 0);
+        // the session cannot mark itself, and a wrong password does not mark it
+        QVERIFY(failure(ana, "SELECT nextval('kerva.sq_sessao_liberada')").contains("permission denied"));
+        QCOMPARE(value(ana, "SELECT kerva.verifica_senha_role(?)", {QString("errada")}).toBool(), false);
+        QCOMPARE(linhas(ana), nada());
+
+        QCOMPARE(value(ana, "SELECT kerva.verifica_senha_role(?)", {rolePassword()}).toBool(), true);
+        QVERIFY(value(ana, "SELECT count(*) FROM kerva_fin.titulo_pagar").toInt() > 0);
+        QCOMPARE(value(ana, "SELECT count(*) FROM kerva.empresas_permitidas").toInt(), 3);
+        QVERIFY(run(ana, "INSERT INTO kerva_fin.tabela_nova VALUES (2)"));
+        QVERIFY(q.exec("DELETE FROM kerva_fin.tabela_nova WHERE id = 1"));
+        QCOMPARE(q.numRowsAffected(), 1);
+        // the mark is the session's own: another session of the same user stays closed
+        QSqlDatabase outra = tdb.connect("ana_conn2", "ana");
+        QVERIFY(run(outra, "SET ROLE kerva_user"));
+        QCOMPARE(value(outra, "SELECT count(*) FROM kerva_fin.tabela_nova").toInt(), 0);
+    }
+
     void clausulaInRowsArePrivate() {
         kt::TestDatabase tdb;
         QSqlDatabase other = tdb.connect("other");
@@ -227,6 +290,7 @@ private Q_SLOTS:
         QCOMPARE(tdb.scalar(flags).toString(), QString("1,0,1"));
 
         QSqlDatabase bruno = tdb.connect("bruno_conn", "bruno");
+        QVERIFY(value(bruno, "SELECT kerva.verifica_senha_role(?)", {rolePassword()}).toBool());
         QVERIFY(run(bruno, "SET ROLE kerva_user"));
         QCOMPARE(value(bruno, flags).toString(), QString("0,0,1"));
         QCOMPARE(value(bruno,
@@ -405,6 +469,35 @@ private Q_SLOTS:
                 tdb.scalar("SELECT kerva_fin.pkg_titulo_pagar__valor_aberto(1, LOCALTIMESTAMP)").toDouble(),
                 1489.50);
         }
+    }
+
+    // The DDA update and its undo touch only the instruction row of their item: rows entered by
+    // hand stay, and a second item cannot mark a title that one item already marks.
+    void ddaUpdateTouchesOnlyItsOwnRow() {
+        kt::TestDatabase tdb;
+        tdb.exec("INSERT INTO kerva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                 "sequencial_titulo_pagar, valor, codigo_banco_modalidade) VALUES (9801, 8, 1, 341)");
+        tdb.exec("UPDATE kerva_fin.importacao_dda_item SET atualizado = 1 WHERE id_importacao_dda_item = 1");
+        const QString linhas =
+            "SELECT string_agg(COALESCE(CAST(id_importacao_dda_item AS text), 'hand'), ',' "
+            "ORDER BY id_importacao_dda_item NULLS FIRST) FROM "
+            "kerva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 8";
+        tdb.exec("CALL kerva_fin.pkg_importacao_dda_item__atualiza_titulo_dda(8, 1, 237, 1)");
+        tdb.exec("CALL kerva_fin.pkg_importacao_dda_item__atualiza_titulo_dda(8, 1, 237, 1)");
+        QCOMPARE(tdb.scalar(linhas).toString(), QString("hand,1"));
+
+        tdb.exec("INSERT INTO kerva_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+                 "sequencial_titulo_pagar, nome_fornecedor, valor_doc, atualizado) VALUES (9802, 1, 8, 'X', "
+                 "10, 1)");
+        QVERIFY(
+            failure(tdb.db(), "CALL kerva_fin.pkg_importacao_dda_item__atualiza_titulo_dda(8, 1, 237, 9802)")
+                .contains("já está marcado para pagamento pelo item DDA 1"));
+        QCOMPARE(tdb.scalar(linhas).toString(), QString("hand,1"));
+
+        tdb.exec("CALL kerva_fin.pkg_importacao_dda_item__desfazer_titulo_dda(8, 9802)");
+        QCOMPARE(tdb.scalar(linhas).toString(), QString("hand,1"));
+        tdb.exec("CALL kerva_fin.pkg_importacao_dda_item__desfazer_titulo_dda(8, 1)");
+        QCOMPARE(tdb.scalar(linhas).toString(), QString("hand"));
     }
 
     void ddaUpdateWritesAndUndoesTheInstruction() {

@@ -81,6 +81,22 @@ class tst_integracao_dda : public QObject {
                       .arg(itens));
     }
 
+    // Gives every item of the file a title of its own, open for the item's value, so that the
+    // items may be marked.
+    void vinculaTitulos(int arquivo) {
+        tdb->exec(
+            QStringLiteral(
+                "INSERT INTO kerva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                "codigo_empresa_local, numero_titulo, codigo_fornecedor, data_emissao, "
+                "data_vencimento_original, data_vencimento, valor) SELECT id_importacao_dda_item, 1, 1, "
+                "'DDA-' || id_importacao_dda_item, 1011, DATE '2001-01-01', DATE '2001-02-01', DATE "
+                "'2001-02-01', valor_doc FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda = %1")
+                .arg(arquivo));
+        tdb->exec(QStringLiteral("UPDATE kerva_fin.importacao_dda_item SET sequencial_titulo_pagar = "
+                                 "id_importacao_dda_item WHERE id_importacao_dda = %1")
+                      .arg(arquivo));
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         tdb = std::make_unique<kt::TestDatabase>();
@@ -177,6 +193,7 @@ private Q_SLOTS:
         QFETCH(bool, marca);
         const QDate dia(2001, 1, linhas == 1000 ? 10 : 11);
         criaArquivo(900 + dia.day(), dia, linhas);
+        vinculaTitulos(900 + dia.day());
         localiza(dia, dia, 1);
         QCOMPARE(lista()->RecordCount(), linhas);
         if (!marca)
@@ -219,16 +236,26 @@ private Q_SLOTS:
                          "verifique os filtros! ",
                          "Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, "
                          "verifique os filtros! "}));
-        // a grid filter that leaves 1000 rows or fewer lets the walk run over them
+        // a grid filter that leaves 1000 rows or fewer lets the walk run over them (100, 1000 and
+        // 1001); items without a title are not marked, and the skipped ones are told at the end
         grid()->SetColumnFilterText(grid()->ColumnOfField("NOME_FORNECEDOR"), "FORNECEDOR 100");
+        QCOMPARE(grid()->DisplayedRowCount(), 3);
+        dialogs->answer(mrOk);
         QTest::mouseClick(botao("b_SelecionarTodosEtqOV"), Qt::LeftButton);
-        QCOMPARE(dialogs->messages().size(), 2);
+        QCOMPARE(dialogs->messages().size(), 3);
+        QCOMPARE(dialogs->messages().last(),
+                 QString("3 itens não foram marcados:\r\n- sem título vinculado: 3"));
+        QCOMPARE(dialogs->last().type, mtWarning);
         TQuery* q = lista();
         int marcadas = 0;
         for (int r = 0; r < q->rowCount(); ++r)
             marcadas += q->cell(r, q->FieldByName("ATUALIZADO").Index()).toInt();
-        QCOMPARE(marcadas, grid()->DisplayedRowCount()); // 100, 1000 and 1001
-        QCOMPARE(marcadas, 3);
+        QCOMPARE(marcadas, 0);
+        QCOMPARE(
+            tdb->scalar("SELECT count(*) FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda = 912 "
+                        "AND atualizado = 1")
+                .toInt(),
+            0);
     }
 
     void inverterItemEmLinhasSeguidas() {
@@ -246,8 +273,10 @@ private Q_SLOTS:
         localiza(dia, dia, 1);
         QCOMPARE(lista()->RecordCount(), 4);
         grid()->SortBy(grid()->ColumnOfField("ID_IMPORTACAO_DDA_ITEM"));
+        dialogs->answer(mrOk);
         QTest::mouseClick(botao("b_InverterSelecaoEtqOV"), Qt::LeftButton);
-        QVERIFY(dialogs->records().isEmpty());
+        // 9200003 has no title: not marked, and told
+        QCOMPARE(dialogs->messages(), QStringList{"1 item não foi marcado:\r\n- sem título vinculado: 1"});
         auto valor = [this](int item) {
             return lista()->Locate("ID_IMPORTACAO_DDA_ITEM", item)
                        ? lista()->FieldByName("ATUALIZADO").AsInteger()
@@ -255,7 +284,17 @@ private Q_SLOTS:
         };
         QCOMPARE(valor(9200001), 0);
         QCOMPARE(valor(9200002), 1); // flipped once: twice would give 0 back
-        QCOMPARE(valor(9200003), 1);
+        QCOMPARE(valor(9200003), 0);
+        // the title's instructions entered by hand are still there, beside the DDA's own
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva_fin.titulo_pagar_modalidade WHERE "
+                             "sequencial_titulo_pagar = 8")
+                     .toInt(),
+                 3);
+        dialogs->answer(mrOk); // 9200001 and 9200003 have no title
+        QTest::mouseClick(botao("b_InverterSelecaoEtqOV"), Qt::LeftButton); // and back
+        QCOMPARE(dialogs->messages().last(),
+                 QString("2 itens não foram marcados:\r\n- sem título vinculado: 2"));
+        QCOMPARE(valor(9200002), 0);
         tdb->exec(
             "DELETE FROM kerva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade IN (9201, 9202)");
     }

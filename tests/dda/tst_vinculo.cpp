@@ -512,6 +512,163 @@ private Q_SLOTS:
         QVERIFY(itemCol(902, "sequencial_titulo_pagar").isNull());
     }
 
+    // Marking replaces only the instruction the DDA wrote: one entered by hand survives the mark
+    // and the unmark.
+    void handInstructionSurvives() {
+        titulo(9100, 9001, 100);
+        tdb->exec("INSERT INTO kerva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                  "sequencial_titulo_pagar, valor, codigo_banco_modalidade) VALUES (9190, 9100, 40, 341)");
+        item(901, 9001, 100.0, "9100");
+        abre();
+        const QString linhas =
+            "SELECT string_agg(COALESCE(CAST(id_importacao_dda_item AS text), 'hand'), ',' "
+            "ORDER BY id_importacao_dda_item NULLS FIRST) FROM "
+            "kerva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 9100";
+        tick(901, 1);
+        QCOMPARE(itemCol(901, "atualizado").toInt(), 1);
+        QCOMPARE(tdb->scalar(linhas).toString(), QString("hand,901"));
+        tick(901, 0);
+        QCOMPARE(itemCol(901, "atualizado").toInt(), 0);
+        QCOMPARE(tdb->scalar(linhas).toString(), QString("hand"));
+    }
+
+    // An item ticked before it had a title (the selection buttons once did that) links like any
+    // other, by a typed key and by bulk linking, and is then marked for payment.
+    void tickedWithoutTitleLinks() {
+        titulo(9100, 9001, 100);
+        titulo(9101, 9001, 300);
+        item(901, 9001, 100.0);
+        item(902, 9001, 300.0);
+        tdb->exec("UPDATE kerva_fin.importacao_dda_item SET atualizado = 1 WHERE id_importacao_dda_item IN "
+                  "(901, 902)");
+        abre();
+        const QString instrucoes =
+            "SELECT count(*) FROM kerva_fin.titulo_pagar_modalidade WHERE id_importacao_dda_item = %1";
+        vaiPara(901);
+        QVariant digitado = QString("9100");
+        guardado([&] { vinculo->ChaveValidate(digitado); });
+        QCOMPARE(itemCol(901, "sequencial_titulo_pagar").toInt(), 9100);
+        QCOMPARE(itemCol(901, "atualizado").toInt(), 1);
+        QCOMPARE(tdb->scalar(instrucoes.arg(901)).toInt(), 1);
+        QCOMPARE(lista->State(), dsBrowse);
+
+        ScriptedDialogService dlg;
+        dlg.answer(mrYes).answer(mrOk);
+        guardado([&] { vinculo->VincularTitulos(); });
+        QCOMPARE(dlg.messages().value(1), QString("Títulos Vinculados com Sucesso!"));
+        QCOMPARE(itemCol(902, "sequencial_titulo_pagar").toInt(), 9101);
+        QCOMPARE(itemCol(902, "atualizado").toInt(), 1);
+        QCOMPARE(tdb->scalar(instrucoes.arg(902)).toInt(), 1);
+        QVERIFY(!lista->UpdatesPending());
+        QCOMPARE(lista->State(), dsBrowse);
+    }
+
+    // Everything one tick writes is one transaction: a failure after the occurrence leaves no
+    // occurrence behind; the tick waits in edit state, and saved again records exactly one.
+    void failureAfterOccurrenceLeavesNothing() {
+        titulo(9100, 9001, 110);
+        item(901, 9001, 100.0, "9100");
+        tdb->exec("CREATE FUNCTION kerva_fin.tst_falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                  "RAISE EXCEPTION 'falha depois da ocorrencia'; END $$");
+        tdb->exec("CREATE TRIGGER tst_falha BEFORE INSERT ON kerva_fin.titulo_pagar_modalidade FOR EACH ROW "
+                  "EXECUTE FUNCTION kerva_fin.tst_falha()");
+        abre();
+        QStringList erros;
+        SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        tick(901, 1);
+        SetErrorHandler([](const std::exception& e) { QFAIL(e.what()); });
+        tdb->exec("DROP TRIGGER tst_falha ON kerva_fin.titulo_pagar_modalidade");
+        tdb->exec("DROP FUNCTION kerva_fin.tst_falha()");
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].contains("falha depois da ocorrencia"), qPrintable(erros[0]));
+        const QString ocorrencias =
+            "SELECT count(*) FROM kerva_fin.historico_ocorrencia WHERE sequencial_titulo_pagar = 9100";
+        QCOMPARE(tdb->scalar(ocorrencias).toInt(), 0);
+        QCOMPARE(itemCol(901, "atualizado").toInt(), 0);
+        QVERIFY(itemCol(901, "id_historico_ocorrencia").isNull());
+        QCOMPARE(lista->State(), dsEdit);
+        QCOMPARE(lista->FieldByName("ATUALIZADO").AsInteger(), 1);
+
+        guardado([&] { lista->Post(); });
+        QCOMPARE(tdb->scalar(ocorrencias).toInt(), 1);
+        QCOMPARE(itemCol(901, "atualizado").toInt(), 1);
+        QVERIFY(!itemCol(901, "id_historico_ocorrencia").isNull());
+    }
+
+    // The selection buttons apply the checks of a single tick: without the similar-value
+    // permission, an item whose title is open for another value is skipped, and so is an item
+    // without a title; the rest are marked and the skipped ones counted. Unmarking checks nothing.
+    void bulkMarkingChecks() {
+        tdb->exec("DELETE FROM kerva_fin.parametro_dda_usuario WHERE usuario = 'POSTGRES'");
+        parametros->Close();
+        parametros->Open();
+        titulo(9100, 9001, 100);
+        titulo(9101, 9001, 103);
+        item(901, 9001, 100.0, "9100");
+        item(902, 9001, 100.0, "9101");
+        item(903, 9001, 100.0);
+        abre();
+        ScriptedDialogService dlg;
+        const QVariantList itens{901, 902, 903};
+        const TVinculoDDA::ResultadoSelecao r = vinculo->AlteraSelecao(itens, TVinculoDDA::Selecao::Marcar);
+        QCOMPARE(r.alterados, 1);
+        QCOMPARE(r.pulados.semPermissaoSimilar, 1);
+        QCOMPARE(r.pulados.semTitulo, 1);
+        QCOMPARE(r.pulados.total(), 2);
+        QCOMPARE(itemCol(901, "atualizado").toInt(), 1);
+        QCOMPARE(itemCol(902, "atualizado").toInt(), 0);
+        QCOMPARE(itemCol(903, "atualizado").toInt(), 0);
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva_fin.titulo_pagar_modalidade WHERE "
+                             "sequencial_titulo_pagar = 9101")
+                     .toInt(),
+                 0);
+        QVERIFY(dlg.records().isEmpty()); // the screen tells the count once
+        QVERIFY(!lista->UpdatesPending());
+
+        const TVinculoDDA::ResultadoSelecao d =
+            vinculo->AlteraSelecao(itens, TVinculoDDA::Selecao::Desmarcar);
+        QCOMPARE(d.alterados, 1);
+        QCOMPARE(d.pulados.total(), 0);
+        QCOMPARE(itemCol(901, "atualizado").toInt(), 0);
+    }
+
+    // Two boletos of one title can never both be marked (the title would be paid twice): the
+    // second tick is refused naming the first boleto, and the selection buttons skip it.
+    void twoItemsOfOneTitle() {
+        titulo(9100, 9001, 100);
+        item(901, 9001, 100.0, "9100");
+        item(902, 9001, 100.0, "9100");
+        tdb->exec("UPDATE kerva_fin.importacao_dda_item SET nosso_numero = '0000' || id_importacao_dda_item "
+                  "WHERE id_importacao_dda_item IN (901, 902)");
+        abre();
+        tick(901, 1);
+        {
+            ScriptedDialogService dlg;
+            dlg.answer(mrOk);
+            tick(902, 1);
+            QCOMPARE(
+                dlg.messages(),
+                QStringList{"O título (Chave: 9100) já está marcado para pagamento pelo boleto Nosso Número "
+                            "0000901 (FORNECEDOR 901, valor 100,00). Desmarque aquele boleto antes de "
+                            "marcar este, para que o título não seja pago duas vezes."});
+            QCOMPARE(dlg.last().type, mtError);
+        }
+        QCOMPARE(itemCol(902, "atualizado").toInt(), 0);
+        QCOMPARE(lista->FieldByName("ID_IMPORTACAO_DDA_ITEM").AsInteger(), 902);
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva_fin.titulo_pagar_modalidade WHERE "
+                             "sequencial_titulo_pagar = 9100")
+                     .toInt(),
+                 1);
+
+        tick(901, 0);
+        const TVinculoDDA::ResultadoSelecao r =
+            vinculo->AlteraSelecao(QVariantList{902, 901}, TVinculoDDA::Selecao::Marcar);
+        QCOMPARE(r.alterados, 1);
+        QCOMPARE(r.pulados.tituloJaMarcado, 1);
+        QCOMPARE(itemCol(902, "atualizado").toInt(), 1);
+        QCOMPARE(itemCol(901, "atualizado").toInt(), 0);
+    }
+
     void lookupStatementIsSafe() {
         // the company code is a number the program formats; nothing else is written into it
         const QString b = SqlPesquisaTitulosDDA(12);

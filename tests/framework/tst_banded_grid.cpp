@@ -46,6 +46,7 @@ private Q_SLOTS:
             " (2, 'banco', NULL, DATE '2024-01-01', 0, 8), (3, 'Álamo', 2.25, NULL, 1, NULL),"
             " (4, 'credito real', 100.00, DATE '2024-01-02', 0, 9))"
             " AS t (codigo, nome, valor, data, marcado, chave)");
+        q->SetCachedUpdates(true); // edits stay in the cache, as on the screens' lists
         q->Open();
         ds = std::make_unique<TDataSource>(q.get());
         grid = std::make_unique<TBandedGrid>();

@@ -199,6 +199,58 @@ private Q_SLOTS:
         QCOMPARE(stored(), QString("2=BETA/2.00 3=GAMA/3.00"));
     }
 
+    // PostgreSQL answers COMMIT with a rollback once a statement of the transaction failed: a
+    // caught duplicate, then Commit, saved nothing and must say so.
+    void commitAfterACaughtErrorRaises() {
+        TDatabase& db = q->Database();
+        db.StartTransaction();
+        db.ExecSQL("INSERT INTO kerva.tst_item VALUES (4, 'DELTA', 4)");
+        try {
+            db.ExecSQL("INSERT INTO kerva.tst_item VALUES (1, 'DUPLO', 1)");
+            QFAIL("the duplicate was accepted");
+        } catch (const EDatabaseError&) {
+        }
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.Commit());
+        QVERIFY(!db.InTransaction());
+        QCOMPARE(stored(), QString("1=ALFA/1.00 2=BETA/2.00 3=GAMA/3.00"));
+        // the same through a transaction object, and the connection works on afterwards
+        {
+            TTransaction tx(db);
+            QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.ExecSQL("SELECT 1/0"));
+            QVERIFY_THROWS_EXCEPTION(EDatabaseError, tx.commit());
+        }
+        TTransaction tx(db);
+        db.ExecSQL("INSERT INTO kerva.tst_item VALUES (4, 'DELTA', 4)");
+        tx.commit();
+        QCOMPARE(stored(), QString("1=ALFA/1.00 2=BETA/2.00 3=GAMA/3.00 4=DELTA/4.00"));
+    }
+
+    // A query with neither cached updates nor an update object is read-only: a post or a delete
+    // would change only the memory, so both are refused.
+    void readOnlyQueryRefusesPostAndDelete() {
+        TQuery ro;
+        ro.setObjectName("Q_SoLeitura");
+        ro.SQL.Add("SELECT codigo_item, nome FROM kerva.tst_item ORDER BY codigo_item");
+        ro.Open();
+        ro.Edit();
+        ro.FieldByName("NOME").SetAsString("X");
+        try {
+            ro.Post();
+            QFAIL("posted");
+        } catch (const Exception& e) {
+            QVERIFY2(e.Message().contains("somente leitura") && e.Message().contains("Q_SoLeitura"),
+                     qPrintable(e.Message()));
+        }
+        QCOMPARE(ro.State(), dsEdit); // the typed value is kept
+        ro.Cancel();
+        QVERIFY_THROWS_EXCEPTION(Exception, ro.Delete());
+        QCOMPARE(ro.RecordCount(), 3);
+        ro.Append(); // a row being inserted is only dropped
+        ro.Delete();
+        QCOMPARE(ro.RecordCount(), 3);
+        QCOMPARE(stored(), QString("1=ALFA/1.00 2=BETA/2.00 3=GAMA/3.00"));
+    }
+
     void ownConnectionAndTransactionObject() {
         kerva::ConnectionSettings settings;
         settings.conninfo = kt::adminConninfo();

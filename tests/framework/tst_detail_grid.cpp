@@ -120,7 +120,10 @@ class tst_detail_grid : public QObject {
         auto* t = new QTimer(this);
         t->setInterval(10);
         connect(t, &QTimer::timeout, this, [t, acao] {
-            if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            // once the form is active: a step that ran before the window manager activated it
+            // would type into a control that never had the focus
+            if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget());
+                d && d->isVisible() && d->isActiveWindow()) {
                 t->stop();
                 t->deleteLater();
                 acao(d);
@@ -277,6 +280,65 @@ private Q_SLOTS:
         QVERIFY(conferido);
         QCOMPARE(nomeNoBanco(1), QString("ITAU"));
         QCOMPARE(q->FieldByName("NOME").AsString(), QString("ITAU"));
+    }
+
+    // A step of the save that catches its own database error leaves the transaction aborted:
+    // the commit must fail, and the form stays open in edit state with the typed values.
+    void erro_engolido_no_commit_nao_parece_gravado() {
+        ScriptedDialogService dialogos;
+        TF_Detalhe2 f;
+        f.OnCommit = [this](bool) {
+            try {
+                q->Database().ExecSQL("INSERT INTO kerva.tst_detalhe VALUES (2, 'DUPLICADO')");
+            } catch (const EDatabaseError&) {
+            }
+        };
+        bool conferido = false;
+        quandoModal<TF_Detalhe2>([&](TF_Detalhe2* d) {
+            digita(d->DBEdit2, "NOVO NOME");
+            d->B_Grava->click();
+            QCOMPARE(erros.size(), 1);
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->MainTable->State(), dsEdit);
+            QCOMPARE(d->MainTable->FieldByName("NOME").AsString(), QString("NOVO NOME"));
+            QVERIFY(!d->MainTable->Database().InTransaction());
+            conferido = true;
+            dialogos.answer(mrNo);
+            d->B_Sair->click();
+        });
+        q->First();
+        f.AlteraRegistro(*q);
+        QVERIFY(conferido);
+        QCOMPARE(nomeNoBanco(1), QString("ITAU"));
+    }
+
+    // Insert adds a child row in a grid that carries the child menu, and is "&Novo" elsewhere.
+    void tecla_insert_na_grade_filha_e_no_formulario() {
+        TF_Detalhe2 f;
+        f.UsaPopupMenu2(f.GradeFilhos);
+        f.B_Novo->setEnabled(false); // the count is enough: no save
+        int adiciona = 0, novo = 0;
+        connect(f.Adiciona1, &QAction::triggered, this, [&] { ++adiciona; });
+        connect(f.Novo1, &QAction::triggered, this, [&] { ++novo; });
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.GradeFilhos->setFocus();
+        QTest::keyClick(f.GradeFilhos, Qt::Key_Insert);
+        QCOMPARE(adiciona, 1);
+        QCOMPARE(novo, 0);
+        f.DBEdit2->setFocus();
+        QTest::keyClick(f.DBEdit2, Qt::Key_Insert);
+        QCOMPARE(adiciona, 1);
+        QCOMPARE(novo, 1);
+        // a child menu switched off does not hand the key to "&Novo"
+        f.Adiciona1->setEnabled(false);
+        f.GradeFilhos->setFocus();
+        QTest::keyClick(f.GradeFilhos, Qt::Key_Insert);
+        QCOMPARE(adiciona, 1);
+        QCOMPARE(novo, 1);
+        QCOMPARE(f.GradeFilhos->contextMenuPolicy(), Qt::CustomContextMenu);
+        f.hide();
     }
 
     void saida_recusada_impede_a_gravacao() {

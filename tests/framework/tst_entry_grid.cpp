@@ -1,5 +1,6 @@
 #include "TestDb.h"
 
+#include "framework/core/Exceptions.h"
 #include "framework/core/LanguageDispatcher.h"
 #include "framework/data/Query.h"
 #include "framework/data/UpdateSQL.h"
@@ -200,6 +201,30 @@ private Q_SLOTS:
         QCOMPARE(f->MainTable->SQL.Count(), 4);
     }
 
+    // A quoted mixed-case alias sorts by its own name; a sort the server refuses puts the list
+    // back as it was and open.
+    void ordena_por_apelido_e_falha_restaura() {
+        tdb->exec(
+            "INSERT INTO kerva.tst_browse VALUES (1, 'SAFRA', 30), (2, 'ITAU', 20), (3, 'BRADESCO', 10)");
+        TQuery q;
+        q.SQL.Add("SELECT * FROM (SELECT id, nome AS \"Nome do Banco\", nome AS apelido, valor AS apelido "
+                  "FROM kerva.tst_browse) T");
+        q.Open();
+        QCOMPARE(q.FieldNames(), (QStringList{"ID", "NOME DO BANCO", "APELIDO", "APELIDO_1"}));
+        QCOMPARE(q.FieldByName("NOME DO BANCO").ColumnName(), QString("Nome do Banco"));
+        OrdenaPorColuna(q, "Nome do Banco");
+        QCOMPARE(q.SQL.Lines().last(), QString("ORDER BY \"Nome do Banco\""));
+        QCOMPARE(q.FieldByName("NOME DO BANCO").AsString(), QString("BRADESCO"));
+
+        const QStringList antes = q.SQL.Lines();
+        // "apelido" names two columns: the server refuses the ORDER BY
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, OrdenaPorColuna(q, "APELIDO_1"));
+        QCOMPARE(q.SQL.Lines(), antes);
+        QVERIFY(q.Active());
+        QCOMPARE(q.RecordCount(), 3);
+        QCOMPARE(q.FieldByName("NOME DO BANCO").AsString(), QString("BRADESCO"));
+    }
+
     void imprime_pela_listagem() {
         tdb->exec("INSERT INTO kerva.tst_browse VALUES (1, 'ITAU', 1234.5)");
         QTemporaryDir dir;
@@ -252,6 +277,37 @@ private Q_SLOTS:
             QCOMPARE(f->childAt(centro), b);
         }
         QCOMPARE(f->Template_Panel1->layout()->indexOf(f->findChild<QWidget*>("Panel_ToolBar")), 0);
+    }
+
+    // A screen's own FormDestroy runs while the screen still exists (the payable-title holder
+    // releases its detail screen there), deleted directly or together with its owner.
+    void form_destroy_do_derivado() {
+        class TF_TstHolder : public TF_EntryGrid2 {
+        public:
+            QStringList* log = nullptr;
+            TQuery* consulta = nullptr;
+            explicit TF_TstHolder(QWidget* parent = nullptr) : TF_EntryGrid2(parent) {
+                consulta = new TQuery(this);
+                consulta->SQL.Add("SELECT 1 AS um");
+                MainTable = consulta;
+            }
+            void FormDestroy() override {
+                TF_EntryGrid2::FormDestroy();
+                *log << QString("derivado, consulta %1").arg(consulta->Active() ? "aberta" : "fechada");
+            }
+        };
+        QStringList log;
+        auto* f = CriaForm<TF_TstHolder>();
+        f->log = &log;
+        f->consulta->Open();
+        delete f;
+        QCOMPARE(log, QStringList{"derivado, consulta fechada"});
+        {
+            QWidget dono;
+            auto* g = CriaForm<TF_TstHolder>(&dono);
+            g->log = &log;
+        }
+        QCOMPARE(log.size(), 2);
     }
 
     void textos_por_idioma() {

@@ -86,6 +86,12 @@ private Q_SLOTS:
                                              {"OU", "id", "IGUAL", "5", ""}}
                                         << QList<int>{2, 5};
         QTest::newRow("sem criterios") << L{} << QList<int>{1, 2, 3, 4, 5};
+        // numbers and dates typed as text compare with the Brazilian form the list shows
+        QTest::newRow("contendo valor com virgula")
+            << L{{"E", "valor", "CONTENDO", "10,5", ""}} << QList<int>{1};
+        QTest::newRow("iniciado data dia e mes")
+            << L{{"E", "data", "INICIADO", "31/01", ""}} << QList<int>{2};
+        QTest::newRow("finalizado ano") << L{{"E", "data", "FINALIZADO", "/2023", ""}} << QList<int>{5};
     }
     void criterios() {
         QFETCH(QList<Criterio>, criterios);
@@ -101,6 +107,19 @@ private Q_SLOTS:
         // the parameter kept its value through the rewrite
         QCOMPARE(q->ParamByName("minimo").AsInteger(), 0);
         QCOMPARE(q->SQL.Lines().contains("WHERE "), !criterios.isEmpty());
+    }
+
+    // A column under a quoted mixed-case alias is filtered by its own name.
+    void apelido_com_maiusculas() {
+        ScriptedDialogService dialogos;
+        TQuery q;
+        q.SQL.Add("SELECT * FROM (SELECT id, nome AS \"Nome Fornecedor\" FROM kerva.tst_filtro) T");
+        q.Open();
+        TF_FiltroGlobal2 f;
+        preenche(f, {{"E", "NOME FORNECEDOR", "IGUAL", "O'NEIL", ""}});
+        QVERIFY(f.AplicaFiltro(q));
+        QCOMPARE(ids(q), QList<int>{2});
+        QVERIFY(dialogos.records().isEmpty());
     }
 
     void falhas_data() {

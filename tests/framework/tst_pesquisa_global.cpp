@@ -48,6 +48,10 @@ private Q_SLOTS:
         tdb->exec(
             "INSERT INTO kerva.tst_pessoa VALUES (1, 'ANA'), (2, 'BRUNO'), (3, 'D''AVILA'), (4, 'carla'), "
             "(5, 'ANABEL')");
+        tdb->exec("CREATE TABLE kerva.tst_titulo (id numeric(5) PRIMARY KEY, valor numeric(12,2), "
+                  "vencimento date)");
+        tdb->exec("INSERT INTO kerva.tst_titulo VALUES (1, 104, '2030-02-01'), (2, 1104, '2030-02-10'), "
+                  "(3, 99.5, '2031-01-02')");
         SetErrorHandler([](const std::exception& e) { qWarning("error: %s", e.what()); });
     }
     void cleanupTestCase() {
@@ -240,6 +244,59 @@ private Q_SLOTS:
         QVERIFY(f->Open("SELECT id \"Código\", nome \"Nome\" FROM kerva.tst_pessoa", 1, 2, 1, pgWordSearch)
                     .isNull());
         QCOMPARE(lidos, achados);
+    }
+
+    // A number or a date typed the Brazilian way finds what the list shows: comparisons take the
+    // typed value as a number or a date, the text operators the Brazilian text of the column.
+    void numerosEDatasComoOUsuarioDigita_data() {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("palavra");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("104,00 contained") << "Valor"
+                                          << "Contendo"
+                                          << "104,00" << QList<int>{1, 2};
+        QTest::newRow("104,00 equal") << "Valor"
+                                      << "="
+                                      << "104,00" << QList<int>{1};
+        QTest::newRow("thousands") << "Valor"
+                                   << ">="
+                                   << "1.000,00" << QList<int>{2};
+        QTest::newRow("99,5 starts") << "Valor"
+                                     << "Iniciado"
+                                     << "99,5" << QList<int>{3};
+        QTest::newRow("quote in a number") << "Valor"
+                                           << "Contendo"
+                                           << "1'" << QList<int>{};
+        QTest::newRow("01/02/2030 equal") << "Vencimento"
+                                          << "="
+                                          << "01/02/2030" << QList<int>{1};
+        QTest::newRow("dates compared as dates") << "Vencimento"
+                                                 << "<"
+                                                 << "05/02/2030" << QList<int>{1};
+        QTest::newRow("year at the end") << "Vencimento"
+                                         << "Finalizado"
+                                         << "/2030" << QList<int>{1, 2};
+    }
+    void numerosEDatasComoOUsuarioDigita() {
+        QFETCH(QString, coluna);
+        QFETCH(QString, operador);
+        QFETCH(QString, palavra);
+        QFETCH(QList<int>, ids);
+        TQuery q;
+        q.SQL.Add("SELECT * FROM (");
+        q.SQL.Add("SELECT id \"Código\", valor \"Valor\", vencimento \"Vencimento\" FROM kerva.tst_titulo");
+        q.SQL.Add(") PESQUISA");
+        q.SQL.Add(MarcaWhere);
+        q.SQL.Add(MarcaOrderBy);
+        q.Open();
+        AplicaCondicaoPesquisa(q, coluna, operador, palavra, cpMaiusculas);
+        q.Open();
+        QList<int> lidos;
+        for (int i = 0; i < q.rowCount(); ++i)
+            lidos << q.cell(i, 0).toInt();
+        std::sort(lidos.begin(), lidos.end());
+        QCOMPARE(lidos, ids);
     }
 
     void sharedInstancesLiveFromStartToExit() {

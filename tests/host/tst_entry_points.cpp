@@ -7,6 +7,7 @@
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 
+#include <QPointer>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -137,6 +138,32 @@ private Q_SLOTS:
         QVERIFY(screen);
         screen->close();
         hostExec("SELECT set_config('kerva.deslocamento_relogio', '', false)");
+    }
+
+    // Non-modal screens belong to the library: LibExit closes and frees every one of them.
+    void libExitFreesTheNonModalScreens() {
+        Ex_F_IntegracaoDDA(0, false);
+        Ex_F_IntegracaoDDA(0, false);
+        QList<QPointer<QWidget>> telas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "F_IntegracaoDDA")
+                telas << w;
+        QVERIFY(telas.size() >= 2);
+        LibExit();
+        for (const QPointer<QWidget>& t : telas)
+            QVERIFY(t.isNull());
+        IniciaBiblioteca();
+        DBSync(0, "Host", 0);
+    }
+
+    // The library's session reads quoted literals only the standard way, whatever the host set.
+    void dbSyncSetsStandardStrings() {
+        hostExec("SET standard_conforming_strings = off");
+        DBSync(0, "Host", 0);
+        QSqlQuery q(tdb->db());
+        QVERIFY(q.exec("SHOW standard_conforming_strings"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QString("on"));
     }
 
     void libExitReleasesTheSingleInstances() {

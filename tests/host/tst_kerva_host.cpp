@@ -88,6 +88,19 @@ private Q_SLOTS:
         QVERIFY2(colours.size() > 16, qPrintable(QString::number(colours.size())));
     }
 
+    // An error raised by DBSync is shown and ends the host with a non-zero status.
+    void reportsADBSyncError() {
+        tdb->exec("CREATE FUNCTION kerva.tst_recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                  "RAISE EXCEPTION 'sessao recusada pelo teste'; END $$");
+        tdb->exec("CREATE TRIGGER tst_recusa BEFORE DELETE ON kerva.kerva_session_dados FOR EACH ROW "
+                  "EXECUTE FUNCTION kerva.tst_recusa()");
+        QString err;
+        const int rc = runHost(rolePassword(), {"--sync-only"}, &err);
+        tdb->exec("DROP TRIGGER tst_recusa ON kerva.kerva_session_dados");
+        QCOMPARE(rc, 1);
+        QVERIFY2(err.contains("sessao recusada pelo teste"), qPrintable(err));
+    }
+
     void cleanupTestCase() { tdb.reset(); }
 };
 

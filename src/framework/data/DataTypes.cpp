@@ -232,6 +232,26 @@ QString sqlLiteral(const QVariant& value, TFieldType t) {
     }
 }
 
+QString textoExibidoSQL(const QString& coluna, TFieldType t) {
+    switch (t) {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftFloat:
+        return QStringLiteral("REPLACE(CAST(%1 AS TEXT), '.', ',')").arg(coluna);
+    case ftDate:
+        return QStringLiteral("TO_CHAR(%1, 'DD/MM/YYYY')").arg(coluna);
+    case ftDateTime:
+        return QStringLiteral("CASE WHEN CAST(%1 AS TIME) = TIME '00:00' THEN TO_CHAR(%1, 'DD/MM/YYYY') "
+                              "ELSE TO_CHAR(%1, 'DD/MM/YYYY HH24:MI:SS') END")
+            .arg(coluna);
+    case ftTime:
+        return QStringLiteral("TO_CHAR(%1, 'HH24:MI:SS')").arg(coluna);
+    default:
+        return QStringLiteral("CAST(%1 AS TEXT)").arg(coluna);
+    }
+}
+
 QString asString(const QVariant& value, TFieldType t) {
     if (value.isNull())
         return {};

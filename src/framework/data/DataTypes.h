@@ -35,6 +35,13 @@ QVariant coerce(const QVariant& value, TFieldType t);
 // text with its quotes doubled. Values never reach a statement any other way.
 QString sqlLiteral(const QVariant& value, TFieldType t);
 
+// The SQL expression of a column's value as a Brazilian user reads it, for comparisons by text
+// (LIKE) in the lookups and the criteria filter: numbers with a decimal comma and no thousands
+// separator ("104,00", as the server writes them otherwise), dates "dd/mm/yyyy", date and time
+// "dd/mm/yyyy hh:mm:ss" (the time left out at midnight), times "hh:mm:ss", anything else as text.
+// `coluna` is the column as the statement writes it (double-quoted).
+QString textoExibidoSQL(const QString& coluna, TFieldType t);
+
 // Text of a value as AsString gives it: numbers with the locale's decimal comma, dates
 // "dd/mm/yyyy", "True"/"False".
 QString asString(const QVariant& value, TFieldType t);

@@ -1,6 +1,7 @@
 #include "framework/data/Database.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/data/BoundStatement.h"
 #include "framework/data/ConnectionSettings.h"
 
 #include <QHash>
@@ -120,7 +121,26 @@ void TDatabase::Commit() {
         return;
     // the server ends the transaction whatever COMMIT answers
     m_inTransaction = false;
+    // After an error inside the transaction the server answers COMMIT with a rollback and no
+    // error: nothing was saved, and the caller must hear it.
+    if (kerva::transactionState(Connection()) == kerva::PgTransactionState::InError) {
+        try {
+            run(QStringLiteral("ROLLBACK"));
+        } catch (const EDatabaseError&) {
+        }
+        throw EDatabaseError(
+            QStringLiteral("A transação foi desfeita por um erro anterior: nada foi gravado."),
+            QStringLiteral("25P02"));
+    }
     run(QStringLiteral("COMMIT"));
+}
+
+QString TDatabase::ScalarBound(const QString& sql, const QStringList& values) {
+    checkConnection();
+    const kerva::BoundResult r = kerva::execBound(Connection(), sql, values);
+    if (!r.ok)
+        throw EDatabaseError(r.error, r.sqlState);
+    return r.isNull ? QString() : r.value;
 }
 
 void TDatabase::Rollback() {

@@ -35,11 +35,18 @@ public:
 
     bool InTransaction() const;
     void StartTransaction(); // raises when one is already open
+    // Ends the transaction; raises EDatabaseError (nothing saved) when a statement inside it
+    // failed, since the server then answers COMMIT with a rollback.
     void Commit();
     void Rollback(); // does nothing without an open transaction
 
     // Runs one statement that returns no rows. Raises EDatabaseError on failure.
     void ExecSQL(const QString& sql);
+
+    // Runs a statement whose values ($1, $2, ...) travel as real bound parameters, never in the
+    // statement text (secrets: the role password), and returns the first column of its first
+    // row as text (null when none). Raises EDatabaseError on failure.
+    QString ScalarBound(const QString& sql, const QStringList& values);
 
     // Runs a statement (forward only, numeric as double) and returns the executed query; raises
     // EDatabaseError with the server's message on failure. Used by the data layer.

@@ -17,7 +17,10 @@ using TFieldNotifyEvent = std::function<void(TField&)>;
 class TField {
 public:
     TQuery& DataSet() const { return *m_dataSet; }
-    QString FieldName() const { return m_name; }
+    QString FieldName() const { return m_name; } // the lookup key: upper case, made unique
+    // The column's name as the server gave it (case kept, "Nome Fornecedor" or "nome"): the name
+    // a statement writes, double-quoted, to filter or sort by the field.
+    QString ColumnName() const { return m_columnName; }
     int Index() const { return m_index; }
     TFieldType DataType() const { return m_type; }
     int Size() const { return m_size; }
@@ -71,10 +74,11 @@ public:
 
 private:
     friend class TQuery;
-    TField(TQuery* ds, const QString& name, int index, TFieldType type, int size)
-        : m_dataSet(ds), m_name(name), m_index(index), m_type(type), m_size(size) {}
+    TField(TQuery* ds, const QString& name, const QString& columnName, int index, TFieldType type, int size)
+        : m_dataSet(ds), m_name(name), m_columnName(columnName), m_index(index), m_type(type), m_size(size) {}
     TQuery* m_dataSet;
     QString m_name;
+    QString m_columnName;
     int m_index;
     TFieldType m_type;
     int m_size;

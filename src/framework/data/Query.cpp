@@ -225,7 +225,8 @@ void TQuery::Open() {
     std::vector<TFieldType> types(size_t(n), ftUnknown);
     for (int i = 0; i < n; ++i) {
         const QSqlField sf = rec.field(i);
-        QString name = sf.name().toUpper();
+        const QString columnName = sf.name();
+        QString name = columnName.toUpper();
         // a repeated column name gets a suffix, as a second DATA_VENCIMENTO becomes DATA_VENCIMENTO_1
         if (std::any_of(m_fields.begin(), m_fields.end(), [&](auto& f) { return f->m_name == name; })) {
             int k = 1;
@@ -245,8 +246,9 @@ void TQuery::Open() {
             f->m_index = i;
             f->m_type = t;
             f->m_size = size;
+            f->m_columnName = columnName;
         } else {
-            f.reset(new TField(this, name, i, t, size));
+            f.reset(new TField(this, name, columnName, i, t, size));
         }
         m_fields.push_back(std::move(f));
     }
@@ -737,10 +739,19 @@ void TQuery::startInsert(int at) {
     fire(AfterScroll);
 }
 
+void TQuery::checkWritable() const {
+    if (!m_cachedUpdates && !m_updateObject)
+        throw Exception(
+            (objectName().isEmpty() ? QString() : objectName() + QStringLiteral(": ")) +
+            QStringLiteral("Não é possível modificar uma consulta somente leitura (sem atualizações "
+                           "em cache nem objeto de atualização)"));
+}
+
 void TQuery::Post() {
     checkActive();
     if (m_state != dsEdit && m_state != dsInsert)
         return;
+    checkWritable();
     notify(deUpdateRecord);
     fire(BeforePost);
     Row updated = m_rows[size_t(m_cur)];
@@ -800,6 +811,7 @@ void TQuery::Delete() {
     }
     if (m_rows.empty())
         throw Exception(QStringLiteral("%1: não há registro para excluir").arg(objectName()));
+    checkWritable();
     if (m_state == dsEdit)
         Cancel();
     fire(BeforeDelete);

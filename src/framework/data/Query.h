@@ -114,6 +114,8 @@ public:
     void Edit();
     void Insert();
     void Append();
+    // Post and Delete refuse a read-only query (neither cached updates nor an update object):
+    // they would change only the memory.
     void Post();
     void Cancel();
     void Delete();
@@ -162,7 +164,8 @@ private:
     };
 
     void checkActive() const;
-    void checkBrowse(); // posts or cancels a pending edit
+    void checkWritable() const; // a post or delete needs cached updates or an update object
+    void checkBrowse();         // posts or cancels a pending edit
     void moveTo(int row);
     void applyRow(const Row& row, TUpdateKind kind);
     void setFieldValue(TField& f, const QVariant& v);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QShowEvent>
 #include <QToolButton>
@@ -178,6 +179,37 @@ void TF_DetailGridBase::changeEvent(QEvent* event) {
 
 void TF_DetailGridBase::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu1->popup(event->globalPos());
+}
+
+void TF_DetailGridBase::UsaPopupMenu2(QWidget* grade) {
+    grade->addActions({Adiciona1, Modifica1, Exclui1});
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grade, &QWidget::customContextMenuRequested, this,
+            [this, grade](const QPoint& p) { PopupMenu2->popup(grade->mapToGlobal(p)); });
+}
+
+bool TF_DetailGridBase::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type tipo = event->type();
+    if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress) && watched->isWidgetType()) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        auto* w = static_cast<QWidget*>(watched);
+        if (tecla->key() == Qt::Key_Insert && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            w->window() == this && w == (focusWidget() ? focusWidget() : this) && isVisible()) {
+            if (tipo == QEvent::ShortcutOverride) {
+                event->accept(); // no shortcut: the key comes as a key press, handled below
+                return true;
+            }
+            // a child-row grid (one that carries Adiciona1) adds a row; anywhere else "&Novo"
+            QWidget* grade = w;
+            while (grade && grade != this && !grade->actions().contains(Adiciona1))
+                grade = grade->parentWidget();
+            QAction* acao = grade && grade != this ? Adiciona1 : Novo1;
+            if (acao->isEnabled() && acao->isVisible())
+                acao->trigger();
+            return true;
+        }
+    }
+    return TF_FrameForm::eventFilter(watched, event);
 }
 
 QString TF_DetailGridBase::TextoExcluir() const {

@@ -61,6 +61,11 @@ public:
     void FormCloseQuery(bool& canClose) override;
     void FormKeyPress(QObject* sender, QChar& key) override;
 
+    // Gives a child-row grid the menu PopupMenu2 (right button) and its keys: in that grid Insert
+    // runs Adiciona1, elsewhere on the form Novo1. A derived form may also add Adiciona1 to the
+    // grid's actions itself.
+    void UsaPopupMenu2(QWidget* grade);
+
     TQuery* MainTable = nullptr;
     QWidget* FirstTabField = nullptr;
     bool NO_Insert = false;
@@ -102,6 +107,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Insert is bound to Novo1 and to Adiciona1; Qt would take the pair as ambiguous and run
+    // neither, so the form decides by where the focus is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool m_variante5 = false;
 

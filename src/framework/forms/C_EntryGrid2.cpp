@@ -7,7 +7,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_FrameForm(parent) {
 }
 
 TF_EntryGrid2::~TF_EntryGrid2() {
-    Executa([this] { FormDestroy(); });
+    DoDestroy(); // when not run yet by a derived screen (see CriaForm)
 }
 
 void TF_EntryGrid2::FormShow() {

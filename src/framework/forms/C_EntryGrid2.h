@@ -20,6 +20,7 @@ public:
     QString GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
 
     void FormShow() override;
-    // Closes MainTable.
-    virtual void FormDestroy();
+    // Closes MainTable. A derived screen (the payable-title holder) extends it to release what it
+    // owns; created with CriaForm, its override runs while it still exists.
+    void FormDestroy() override;
 };

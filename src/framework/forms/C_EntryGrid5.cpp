@@ -1,5 +1,6 @@
 #include "framework/forms/C_EntryGrid5.h"
 
+#include "framework/core/Exceptions.h"
 #include "framework/data/Query.h"
 #include "framework/data/UpdateSQL.h"
 #include "framework/dbcontrols/DBGrid.h"
@@ -43,11 +44,11 @@ void OrdenaPorColuna(TDBGrid* grid, const TColumn& coluna, bool marcaWhere) {
 void OrdenaPorColuna(TQuery& consulta, const QString& nomeCampo, bool marcaWhere) {
     TBusyCursor espera;
     TQuery* d = &consulta;
-    QString campo = nomeCampo;
-    if (TField* f = d->FindField(campo))
-        campo = f->FieldName();
-    // fields are kept in upper case; the server's unquoted names are lower case
-    campo = campo.toLower();
+    // the name the server gave the column (a quoted alias keeps its case); a name that is no
+    // field of the query is taken as an unquoted one, which the server folds to lower case
+    QString campo = nomeCampo.toLower();
+    if (TField* f = d->FindField(nomeCampo))
+        campo = f->ColumnName();
     campo.replace(QLatin1Char('"'), QStringLiteral("\"\""));
 
     QStringList linhas = d->SQL.Lines();
@@ -64,9 +65,23 @@ void OrdenaPorColuna(TQuery& consulta, const QString& nomeCampo, bool marcaWhere
         linhas << QStringLiteral("/* Clausula WHERE */");
     linhas << QStringLiteral("/* Clausula ORDER BY */")
            << QStringLiteral("ORDER BY \"") + campo + QLatin1Char('"');
+    const QStringList anterior = d->SQL.Lines();
     d->Close();
     d->SQL = linhas;
-    d->Open();
+    try {
+        d->Open();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // a sort the server refuses leaves the list as it was, open
+        d->Close();
+        d->SQL = anterior;
+        try {
+            d->Open();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
 }
 
 std::function<void(TF_Listagem5&)> TF_EntryGrid5::MostraListagem = [](TF_Listagem5& listagem) {
@@ -173,7 +188,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_FrameForm(parent) {
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() {
-    Executa([this] { FormDestroy(); });
+    DoDestroy(); // when not run yet by a derived screen (see CriaForm)
 }
 
 QString TF_EntryGrid5::IDS_0() {

@@ -65,7 +65,7 @@ public:
 
     void FormShow() override;
     void FormClose() override;
-    virtual void FormDestroy();
+    void FormDestroy() override;
     void FormKeyPress(QObject* sender, QChar& key) override;
 
     // Shows the listing; the default previews it modally. Tests and batch printing replace it.

@@ -388,12 +388,19 @@ std::optional<QString> TF_FiltroGlobal2::Condicao(const TQuery& MTable, const QS
     TField* field = MTable.FindField(campo);
     if (!field)
         return std::nullopt;
-    // the query's own field, never the typed text; the data layer keeps field names in upper
-    // case, the server's unquoted names are lower case
-    QString nome = field->FieldName().toLower();
+    // the query's own field, never the typed text, under the name the server gave it (a quoted
+    // alias keeps its case)
+    QString nome = field->ColumnName();
     nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    const QString coluna = QLatin1Char('"') + nome + QLatin1Char('"');
-    const TFieldType tipo = field->DataType();
+    QString coluna = QLatin1Char('"') + nome + QLatin1Char('"');
+    TFieldType tipo = field->DataType();
+    // a number or a date searched by text is compared with its Brazilian text ("104,00")
+    if ((kerva::data::isNumeric(tipo) || ehData(tipo)) &&
+        (operador == QStringLiteral("INICIADO") || operador == QStringLiteral("FINALIZADO") ||
+         operador == QStringLiteral("CONTENDO"))) {
+        coluna = kerva::data::textoExibidoSQL(coluna, tipo);
+        tipo = ftString;
+    }
 
     static const QHash<QString, QString> sqlOperador{{QStringLiteral("ENTRE"), QStringLiteral("BETWEEN")},
                                                      {QStringLiteral("INICIADO"), QStringLiteral("LIKE")},

@@ -120,7 +120,18 @@ TF_FrameForm::TF_FrameForm(QWidget* parent) : QDialog(parent) {
     qApp->installEventFilter(this);
 }
 
-TF_FrameForm::~TF_FrameForm() = default;
+TF_FrameForm::~TF_FrameForm() {
+    DoDestroy();
+}
+
+void TF_FrameForm::DoDestroy() {
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    Executa([this] { FormDestroy(); });
+}
+
+void TF_FrameForm::FormDestroy() {}
 
 void TF_FrameForm::DoCreate() {
     if (m_created)

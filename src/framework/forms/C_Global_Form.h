@@ -22,7 +22,10 @@ class QWidget;
 // Handlers are virtual methods named as the form's events; a screen overrides one and calls the
 // base first. FormCreate runs once, after the whole object is built: create screens with
 // CriaForm<T>(...) (or call DoCreate() after constructing); a form shown without it runs
-// FormCreate on its first show. FormShow runs every time the form is shown. Every handler the
+// FormCreate on its first show. FormShow runs every time the form is shown. FormDestroy runs
+// once, before the screen goes: for a screen made by CriaForm while the whole screen still exists
+// (so its own override runs); for one made otherwise from the base destructors (its bases' part
+// only, since C++ no longer sees the derived screen there). Every handler the
 // base calls runs guarded: an exception never leaves it into the event loop.
 class TF_FrameForm : public QDialog {
     Q_OBJECT
@@ -33,10 +36,14 @@ public:
     // Runs FormCreate once; later calls do nothing.
     void DoCreate();
     bool Created() const { return m_created; }
+    // Runs FormDestroy once (guarded); later calls do nothing.
+    void DoDestroy();
 
     // Handlers (override and call the base first).
     virtual void FormCreate();
     virtual void FormShow();
+    // Releases what the screen owns, before it goes (see DoDestroy).
+    virtual void FormDestroy();
     // Refuse closing by setting canClose to false.
     virtual void FormCloseQuery(bool& canClose);
     virtual void FormClose();
@@ -79,13 +86,23 @@ private:
     bool askClose();
 
     bool m_created = false;
+    bool m_destroyed = false;
     bool m_shownOnce = false;
     bool m_closing = false;
 };
 
-// Creates a form and runs its FormCreate.
+// The screen CriaForm makes: the screen's own class, whose destructor runs FormDestroy first, while
+// the whole screen still exists.
+template <class F> class TFormaCriada final : public F {
+public:
+    using F::F;
+    ~TFormaCriada() override { this->DoDestroy(); }
+};
+
+// Creates a form and runs its FormCreate; its FormDestroy runs when it is deleted (by whoever
+// owns it), before any part of it is gone.
 template <class F, class... Args> F* CriaForm(Args&&... args) {
-    auto* form = new F(std::forward<Args>(args)...);
+    F* form = new TFormaCriada<F>(std::forward<Args>(args)...);
     form->DoCreate();
     return form;
 }

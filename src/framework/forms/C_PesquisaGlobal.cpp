@@ -1,5 +1,6 @@
 #include "framework/forms/C_PesquisaGlobal.h"
 
+#include "framework/core/DisplayFormat.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Instancias.h"
 #include "framework/data/Database.h"
@@ -83,19 +84,27 @@ int ultimaLinhaCom(const TStrings& linhas, const QString& marca) {
 
 } // namespace
 
-void AplicaCondicaoPesquisa(TQuery& consulta, const QString& coluna, const QString& operador,
-                            const QString& palavra, TCasoPesquisa caso) {
-    TStrings& sql = consulta.SQL;
-    int w = ultimaLinhaCom(sql, MarcaWhere);
-    const int o = ultimaLinhaCom(sql, MarcaOrderBy);
-    if (w < 0)
-        w = o < 0 ? sql.Count() : o;
-    else if (o > w)
-        for (int i = 0; i < o - w; ++i)
-            sql.Delete(w);
-    // a LIKE needs text on both sides, also for a numeric column
+QString CondicaoPesquisa(const QString& coluna, TFieldType tipo, const QString& operador,
+                         const QString& palavra, TCasoPesquisa caso) {
     QString campo = IdentificadorSQL(coluna);
-    if (OperadorLike(operador) || caso != cpIdentico)
+    const bool numero = kerva::data::isNumeric(tipo);
+    const bool data = tipo == ftDate || tipo == ftDateTime;
+    static const QStringList comparacoes = {"=", "<", "<=", ">", ">=", "<>"};
+    if ((numero || data) && comparacoes.contains(operador)) {
+        // the word read as the user typed it: a number or a date, compared as one
+        if (numero) {
+            if (const auto v = kerva::StrToFloat(palavra.trimmed()))
+                return campo + ' ' + operador + ' ' + kerva::data::sqlLiteral(*v, ftFloat) + ' ';
+        } else if (const auto d = kerva::StrToDateTime(palavra.trimmed()); d && d->isValid()) {
+            if (d->time() == QTime(0, 0))
+                return "CAST(" + campo + " AS DATE) " + operador + " DATE '" +
+                       d->date().toString(Qt::ISODate) + "' ";
+            return campo + ' ' + operador + " TIMESTAMP '" + d->toString("yyyy-MM-dd HH:mm:ss") + "' ";
+        }
+    }
+    if (numero || data || tipo == ftTime)
+        campo = kerva::data::textoExibidoSQL(campo, tipo);
+    else if (OperadorLike(operador) || caso != cpIdentico) // a LIKE needs text on both sides
         campo = "CAST(" + campo + " AS TEXT)";
     QString valor = palavra;
     if (caso == cpMaiusculas) {
@@ -105,8 +114,24 @@ void AplicaCondicaoPesquisa(TQuery& consulta, const QString& coluna, const QStri
         valor = valor.toLower();
         campo = "Lower(" + campo + ")";
     }
+    return campo + " " + PredicadoPesquisa(operador, valor);
+}
+
+void AplicaCondicaoPesquisa(TQuery& consulta, const QString& coluna, const QString& operador,
+                            const QString& palavra, TCasoPesquisa caso) {
+    // the column's type, from the query as it was opened (changing the statement closes it)
+    const TField* f = consulta.FindField(coluna);
+    const TFieldType tipo = f ? f->DataType() : ftString;
+    TStrings& sql = consulta.SQL;
+    int w = ultimaLinhaCom(sql, MarcaWhere);
+    const int o = ultimaLinhaCom(sql, MarcaOrderBy);
+    if (w < 0)
+        w = o < 0 ? sql.Count() : o;
+    else if (o > w)
+        for (int i = 0; i < o - w; ++i)
+            sql.Delete(w);
     sql.Insert(w, MarcaWhere);
-    sql.Insert(w + 1, "WHERE " + campo + " " + PredicadoPesquisa(operador, valor));
+    sql.Insert(w + 1, "WHERE " + CondicaoPesquisa(coluna, tipo, operador, palavra, caso));
 }
 
 void AplicaOrdemPesquisa(TQuery& consulta, const QString& coluna) {

@@ -50,9 +50,15 @@ inline const QString MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
 // Replaces the condition between the markers by "WHERE <column> <predicate>": the column (one of
 // the query's own, double-quoted) wrapped in Upper or Lower with the word in that case, or as it
-// is; compared as text when the operator compares by LIKE.
+// is; compared as text when the operator compares by LIKE. A number or date column is compared
+// the way a Brazilian user types: with =, <, ... a word that reads as a number ("1.234,56") or a
+// date ("01/02/2030") is compared as that number or date; otherwise the column's Brazilian text
+// (textoExibidoSQL: "104,00", "01/02/2030") is compared with the word.
 void AplicaCondicaoPesquisa(TQuery& consulta, const QString& coluna, const QString& operador,
                             const QString& palavra, TCasoPesquisa caso);
+// The condition itself, for a column of that type.
+QString CondicaoPesquisa(const QString& coluna, TFieldType tipo, const QString& operador,
+                         const QString& palavra, TCasoPesquisa caso);
 // Replaces the order after the ORDER BY marker by the column, ascending.
 void AplicaOrdemPesquisa(TQuery& consulta, const QString& coluna);
 

@@ -1,0 +1,80 @@
+#include "framework/data/BoundStatement.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <libpq-fe.h>
+
+#include <vector>
+
+namespace kerva {
+
+namespace {
+
+// The libpq connection behind a QPSQL connection; nullptr for any other.
+PGconn* pgConnection(const QSqlDatabase& db) {
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    // the driver registers the pointer under the name of the struct behind PGconn
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(h.constData());
+}
+
+} // namespace
+
+BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringList& values) {
+    BoundResult r;
+    PGconn* conn = pgConnection(db);
+    if (!conn) {
+        r.error = QStringLiteral("conexão PostgreSQL não disponível");
+        return r;
+    }
+    const QByteArray text = sql.toUtf8();
+    std::vector<QByteArray> utf8;
+    utf8.reserve(size_t(values.size()));
+    std::vector<const char*> params;
+    for (const QString& v : values) {
+        utf8.push_back(v.toUtf8());
+        params.push_back(v.isNull() ? nullptr : utf8.back().constData());
+    }
+    PGresult* res =
+        PQexecParams(conn, text.constData(), int(params.size()), nullptr, params.data(), nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(res);
+    if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+        r.ok = true;
+        if (status == PGRES_TUPLES_OK && PQntuples(res) > 0 && PQnfields(res) > 0 &&
+            !PQgetisnull(res, 0, 0)) {
+            r.isNull = false;
+            r.value = QString::fromUtf8(PQgetvalue(res, 0, 0));
+        }
+    } else {
+        const char* primary = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+        const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+        r.error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+        r.sqlState = QString::fromLatin1(state ? state : "");
+    }
+    PQclear(res);
+    return r;
+}
+
+PgTransactionState transactionState(const QSqlDatabase& db) {
+    PGconn* conn = pgConnection(db);
+    if (!conn)
+        return PgTransactionState::Unknown;
+    switch (PQtransactionStatus(conn)) {
+    case PQTRANS_IDLE:
+        return PgTransactionState::Idle;
+    case PQTRANS_ACTIVE:
+        return PgTransactionState::Active;
+    case PQTRANS_INTRANS:
+        return PgTransactionState::InTransaction;
+    case PQTRANS_INERROR:
+        return PgTransactionState::InError;
+    default:
+        return PgTransactionState::Unknown;
+    }
+}
+
+} // namespace kerva

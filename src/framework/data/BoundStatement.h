@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace kerva {
+
+// The outcome of a statement run with its values as real bound parameters.
+struct BoundResult {
+    bool ok = false;
+    bool isNull = true; // the first column of the first row is null (or there is no row)
+    QString value;      // that value as text
+    QString error;      // the server's message when !ok
+    QString sqlState;
+};
+
+// Runs `sql` (parameters written $1, $2, ...) on an open PostgreSQL connection with `values` sent
+// apart from the statement text, as text parameters of the protocol: they never appear in the
+// statement the server logs or shows in pg_stat_activity. Meant for secrets, such as the role
+// password. The connection must be a QPSQL one; anything else fails with an error.
+BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringList& values);
+
+// The transaction state of a QPSQL connection as libpq tracks it.
+enum class PgTransactionState { Unknown, Idle, Active, InTransaction, InError };
+PgTransactionState transactionState(const QSqlDatabase& db);
+
+} // namespace kerva
