@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
     carrega(tdb);
     QTemporaryDir dir;
 
-    const int runs = 5;
+    const int runs = qEnvironmentVariableIntValue("KERVA_BENCH_RUNS") > 0
+                         ? qEnvironmentVariableIntValue("KERVA_BENCH_RUNS")
+                         : 5;
     std::vector<double> screen, psql;
     int rows = 0, count = 0, rc = 0;
     for (int i = 0; i <= runs; ++i) {
@@ -144,7 +146,10 @@ int main(int argc, char** argv) {
         if (i > 0) // the first run warms the caches
             screen.push_back(ms);
 
-        const QString file = dir.filePath("statements.sql");
+        // KERVA_BENCH_SQL names a file that keeps the statements for a look with EXPLAIN
+        const QString file = qEnvironmentVariableIsEmpty("KERVA_BENCH_SQL")
+                                 ? dir.filePath("statements.sql")
+                                 : qEnvironmentVariable("KERVA_BENCH_SQL");
         QFile f(file);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (const QString& s : sql)

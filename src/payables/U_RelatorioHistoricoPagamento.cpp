@@ -31,6 +31,14 @@ TF_RelatorioHistoricoPagamento::TF_RelatorioHistoricoPagamento() {
 void TF_RelatorioHistoricoPagamento::Monta(const TDBGrid* grade, const QString& titulo,
                                            const QString& liquidado, const QString& aberto) {
     CriaRelatorio(grade);
+    // the totals stand under the net value's column when it was printed
+    for (const auto& e : DetailBand1->Elements())
+        if (auto* t = dynamic_cast<ReportDataText*>(e.get());
+            t && t->Field.compare(QStringLiteral("VALOR_LIQUIDO"), Qt::CaseInsensitive) == 0)
+            for (ReportLabel* v : {QRValorLiquidado, QRValorAberto}) {
+                v->Left = t->Left;
+                v->Width = t->Width;
+            }
     QRLabel1->Caption = titulo;
     QRValorLiquidado->Caption = liquidado;
     QRValorAberto->Caption = aberto;

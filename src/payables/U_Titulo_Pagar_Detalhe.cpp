@@ -54,7 +54,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* parent) : TF_DetailGri
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { Executa([this] { PageControl1Change(); }); });
 
-    resize(940, 680);
+    resize(1180, 680);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {

@@ -55,6 +55,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaConversao() {
         auto* l = new QVBoxLayout(g);
         TDBGrid* grade = Grade(g, nomeGrade, ds);
         Colunas(grade, colunas);
+        grade->setSelectionMode(QAbstractItemView::NoSelection); // the current title's row shows as it is
         grade->setItemDelegate(new TDelegateLinhaDestacada(grade, [this, q](int linha) {
             std::optional<TDelegateLinhaDestacada::Estilo> estilo;
             if (q->Active() && MainTable && MainTable->Active() && linha < q->rowCount()) {

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -108,6 +109,7 @@ inline TDBGrid* Grade(QWidget* pai, const char* nome, TDataSource* ds) {
     g->SetReadOnly(true);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setAlternatingRowColors(true);
+    g->verticalHeader()->hide();
     return g;
 }
 
