@@ -30,8 +30,9 @@ namespace {
 // The payment history: five row sources in one list, ordered by date and creation time, with
 // the open value of the title and the sum of the approved net values on every row. Branch 1
 // names the payment table by its own name, so that a caller can add a condition on it at the
-// "/*FILTRO*/" marker.
-const char* const SqlBaixa = R"SQL(WITH ABERTO AS (
+// "/*FILTRO*/" marker. The open value is materialized: inlined, the planner would compute it once
+// per row of the history.
+const char* const SqlBaixa = R"SQL(WITH ABERTO AS MATERIALIZED (
   SELECT ROUND(KERVA_FIN.PKG_TITULO_PAGAR__VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:HOJE AS TIMESTAMP))
                * CASE WHEN T.CODIGO_INDICE <> C.MOEDA_NACIONAL
                       THEN COALESCE(KERVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, CAST(:HOJE AS TIMESTAMP)), 1)
