@@ -79,7 +79,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaCancelamentoBaixa() {
                                    {"TIPO_BAIXA", "Tipo Baixa", 150},
                                    {"USUARIO_BAIXA", "Usuário Baixa", 90},
                                    {"DATA_CANCELAMENTO", "Cancelamento", 115},
-                                   {"USUARIO_CANCELAMENTO", "Usuário Cancelamento", 130},
+                                   {"USUARIO_CANCELAMENTO", "Usuário Cancelamento", 150},
                                    {"MOTIVO", "Motivo", 320}};
     Colunas(grdCancelamentoBaixa, colunas);
     v->addWidget(grdCancelamentoBaixa, 1);

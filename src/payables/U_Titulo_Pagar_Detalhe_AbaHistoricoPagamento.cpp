@@ -221,7 +221,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaHistoricoPagamento() {
 
     grdBaixa = Grade(TabSheet5, "grdBaixa", DS_Baixa);
     // the amounts first: the printed history keeps the columns that fit on the page
-    const ColunaGrade colunas[] = {{"SITUACAO", "Situação", 140},    {"DATA", "Data", 82},
+    const ColunaGrade colunas[] = {{"SITUACAO", "Situação", 160},    {"DATA", "Data", 82},
                                    {"DOCUMENTO", "Documento", 120},  {"VALOR_LIQUIDO", "Valor Líquido", 95},
                                    {"VALOR", "Valor Bruto", 95},     {"ACRESCIMOS", "Acréscimos", 75},
                                    {"DESCONTOS", "Descontos", 75},   {"DESCONTO_DIARIO", "Desc. Diário", 75},
