@@ -14,6 +14,7 @@ class QTabWidget;
 class QToolButton;
 class Report;
 class TDataSource;
+class TDBCodeEdit;
 class TDBComboBox;
 class TDBDateEdit;
 class TDBEdit;
@@ -127,6 +128,19 @@ public:
     // Tool bar.
     QFrame* Template_Separator3 = nullptr;
     QToolButton* b_parcela = nullptr;
+
+    // The code edits of the title, each with its lookup button (and description); the pieces are
+    // also the members named below (DBEdit13 and B_Local are cdLocal's, and so on). Their lookups
+    // and exit checks are set with the editing rules.
+    TDBCodeEdit* cdLocal = nullptr;
+    TDBCodeEdit* cdEmpresa = nullptr;
+    TDBCodeEdit* cdEspecie = nullptr;
+    TDBCodeEdit* cdFornecedor = nullptr;
+    TDBCodeEdit* cdContrato = nullptr;
+    TDBCodeEdit* cdMatricula = nullptr;
+    TDBCodeEdit* cdIndice = nullptr;
+    TDBCodeEdit* cdBanco = nullptr;
+    TDBCodeEdit* cdFavorecido = nullptr;
 
     // Header.
     QFrame* pnlCabecalho = nullptr;

@@ -62,9 +62,11 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDocumento() {
     DBEdit7->setAlignment(Qt::AlignRight);
     linha(a, lblValor, Linha({DBEdit7}));
     lblMoeda = Rotulo(TabSheet1, "lblMoeda", tr("Moeda"));
-    DBEdit4 = Edit(TabSheet1, "DBEdit4", ds, "CODIGO_INDICE", 50);
-    b_indice = BotaoPesquisa(TabSheet1, "b_indice");
-    dbtIndice = Texto(TabSheet1, "dbtIndice", ds, "DESCRICAO_INDICE", 130);
+    cdIndice = Codigo(TabSheet1, ds, "CODIGO_INDICE", "DBEdit4", 50, "b_indice", "dbtIndice",
+                      "DESCRICAO_INDICE", 130);
+    DBEdit4 = cdIndice->Edit();
+    b_indice = cdIndice->Button();
+    dbtIndice = TextoDe(cdIndice);
     linha(a, lblMoeda, Linha({DBEdit4, b_indice, dbtIndice}));
     lblCotacaoDia = Rotulo(TabSheet1, "lblCotacaoDia", tr("Cotação Dia"));
     dbtCotacaoDia = Texto(TabSheet1, "dbtCotacaoDia", ds, "COTACAO_DIA", 160);
@@ -73,9 +75,10 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDocumento() {
     DBEdit11 = Edit(TabSheet1, "DBEdit11", ds, "NUMERO_TITULO_BANCO", 150);
     linha(a, lblNumeroBanco, Linha({DBEdit11}));
     lblBanco = Rotulo(TabSheet1, "lblBanco", tr("Banco Portador"));
-    DBEdit10 = Edit(TabSheet1, "DBEdit10", ds, "CODIGO_BANCO", 50);
-    b_Banco = BotaoPesquisa(TabSheet1, "b_Banco");
-    dbtBanco = Texto(TabSheet1, "dbtBanco", ds, "NOME_BANCO", 130);
+    cdBanco = Codigo(TabSheet1, ds, "CODIGO_BANCO", "DBEdit10", 50, "b_Banco", "dbtBanco", "NOME_BANCO", 130);
+    DBEdit10 = cdBanco->Edit();
+    b_Banco = cdBanco->Button();
+    dbtBanco = TextoDe(cdBanco);
     linha(a, lblBanco, Linha({DBEdit10, b_Banco, dbtBanco}));
     a->setRowStretch(l, 1);
 
@@ -208,9 +211,11 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaFavorecido() {
     auto* g = new QGridLayout;
     v->addLayout(g);
     v->addStretch(1);
-    edtFavorecido = Edit(TabSheet2, "edtFavorecido", ds, "CODIGO_FAVORECIDO", 70);
-    btnFavorecido = BotaoPesquisa(TabSheet2, "btnFavorecido");
-    dbtRazaoFavorecido = Texto(TabSheet2, "dbtRazaoFavorecido", ds, "RAZAO_FAVORECIDO", 300);
+    cdFavorecido = Codigo(TabSheet2, ds, "CODIGO_FAVORECIDO", "edtFavorecido", 70, "btnFavorecido",
+                          "dbtRazaoFavorecido", "RAZAO_FAVORECIDO", 300);
+    edtFavorecido = cdFavorecido->Edit();
+    btnFavorecido = cdFavorecido->Button();
+    dbtRazaoFavorecido = TextoDe(cdFavorecido);
     lblCnpjFavorecido = Rotulo(TabSheet2, "lblCnpjFavorecido", tr("CNPJ"));
     dbtCnpjFavorecido = Texto(TabSheet2, "dbtCnpjFavorecido", ds, "CGC_FAVORECIDO", 150);
     dbtBancoFavorecido = Texto(TabSheet2, "dbtBancoFavorecido", ds, "BANCO_FAV", 250);

@@ -49,21 +49,27 @@ void TF_Titulo_Pagar_Detalhe::CriaCabecalho() {
     g->addLayout(h0, 0, 1, 1, 3);
 
     lblLocal = Rotulo(pnlCabecalho, "lblLocal", tr("Local"));
-    DBEdit13 = Edit(pnlCabecalho, "DBEdit13", ds, "CODIGO_EMPRESA_LOCAL", 60);
-    B_Local = BotaoPesquisa(pnlCabecalho, "B_Local");
-    dbtLocal = Texto(pnlCabecalho, "dbtLocal", ds, "RAZAO_SOCIAL_LOCAL", 260);
+    cdLocal = Codigo(pnlCabecalho, ds, "CODIGO_EMPRESA_LOCAL", "DBEdit13", 60, "B_Local", "dbtLocal",
+                     "RAZAO_SOCIAL_LOCAL", 260);
+    DBEdit13 = cdLocal->Edit();
+    B_Local = cdLocal->Button();
+    dbtLocal = TextoDe(cdLocal);
     codigo(1, lblLocal, DBEdit13, B_Local, dbtLocal);
 
     lblEmpresa = Rotulo(pnlCabecalho, "lblEmpresa", tr("Empresa"));
-    DBEdit20 = Edit(pnlCabecalho, "DBEdit20", ds, "CODIGO_EMPRESA", 60);
-    b_Empresa = BotaoPesquisa(pnlCabecalho, "b_Empresa");
-    dbtEmpresa = Texto(pnlCabecalho, "dbtEmpresa", ds, "RAZAO_SOCIAL_EMPRESA", 260);
+    cdEmpresa = Codigo(pnlCabecalho, ds, "CODIGO_EMPRESA", "DBEdit20", 60, "b_Empresa", "dbtEmpresa",
+                       "RAZAO_SOCIAL_EMPRESA", 260);
+    DBEdit20 = cdEmpresa->Edit();
+    b_Empresa = cdEmpresa->Button();
+    dbtEmpresa = TextoDe(cdEmpresa);
     codigo(2, lblEmpresa, DBEdit20, b_Empresa, dbtEmpresa);
 
     lblEspecie = Rotulo(pnlCabecalho, "lblEspecie", tr("Espécie"));
-    DBEdit15 = Edit(pnlCabecalho, "DBEdit15", ds, "CODIGO_ESPECIE", 60);
-    B_Especie = BotaoPesquisa(pnlCabecalho, "B_Especie");
-    dbtEspecie = Texto(pnlCabecalho, "dbtEspecie", ds, "DESCRICAO_ESPECIE_TITULO", 160);
+    cdEspecie = Codigo(pnlCabecalho, ds, "CODIGO_ESPECIE", "DBEdit15", 60, "B_Especie", "dbtEspecie",
+                       "DESCRICAO_ESPECIE_TITULO", 160);
+    DBEdit15 = cdEspecie->Edit();
+    B_Especie = cdEspecie->Button();
+    dbtEspecie = TextoDe(cdEspecie);
     lblNumero = Rotulo(pnlCabecalho, "lblNumero", tr("Número"));
     DBEdit1 = Edit(pnlCabecalho, "DBEdit1", ds, "NUMERO_TITULO", 150);
     lblNumero->setBuddy(DBEdit1);
@@ -82,9 +88,11 @@ void TF_Titulo_Pagar_Detalhe::CriaCabecalho() {
     }
 
     lblFornecedor = Rotulo(pnlCabecalho, "lblFornecedor", tr("Fornecedor"));
-    DBEdit2 = Edit(pnlCabecalho, "DBEdit2", ds, "CODIGO_FORNECEDOR", 60);
-    b_Fornecedor = BotaoPesquisa(pnlCabecalho, "b_Fornecedor");
-    dbtFornecedor = Texto(pnlCabecalho, "dbtFornecedor", ds, "RAZAO_SOCIAL_FORNECEDOR", 200);
+    cdFornecedor = Codigo(pnlCabecalho, ds, "CODIGO_FORNECEDOR", "DBEdit2", 60, "b_Fornecedor",
+                          "dbtFornecedor", "RAZAO_SOCIAL_FORNECEDOR", 200);
+    DBEdit2 = cdFornecedor->Edit();
+    b_Fornecedor = cdFornecedor->Button();
+    dbtFornecedor = TextoDe(cdFornecedor);
     dbtCnpjFornecedor = Texto(pnlCabecalho, "dbtCnpjFornecedor", ds, "CGC_FORNECEDOR", 130);
     {
         auto* h = new QHBoxLayout;
@@ -99,11 +107,13 @@ void TF_Titulo_Pagar_Detalhe::CriaCabecalho() {
     }
 
     lblContrato = Rotulo(pnlCabecalho, "lblContrato", tr("Contrato"));
-    DBEdit18 = Edit(pnlCabecalho, "DBEdit18", ds, "ID_CONTRATO", 80);
-    B_Contrato = BotaoPesquisa(pnlCabecalho, "B_Contrato");
+    cdContrato = Codigo(pnlCabecalho, ds, "ID_CONTRATO", "DBEdit18", 80, "B_Contrato");
+    DBEdit18 = cdContrato->Edit();
+    B_Contrato = cdContrato->Button();
     lblMatricula = Rotulo(pnlCabecalho, "lblMatricula", tr("Documento"));
-    dbdtDocumento = Edit(pnlCabecalho, "dbdtDocumento", ds, "DOCUMENTO", 100);
-    b_Matricula = BotaoPesquisa(pnlCabecalho, "b_Matricula");
+    cdMatricula = Codigo(pnlCabecalho, ds, "DOCUMENTO", "dbdtDocumento", 100, "b_Matricula");
+    dbdtDocumento = cdMatricula->Edit();
+    b_Matricula = cdMatricula->Button();
     {
         auto* h = new QHBoxLayout;
         h->setSpacing(2);

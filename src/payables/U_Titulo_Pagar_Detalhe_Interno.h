@@ -4,6 +4,7 @@
 
 #include "framework/data/Query.h"
 #include "framework/data/UpdateSQL.h"
+#include "framework/dbcontrols/CodeEdit.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/dbcontrols/DBGrid.h"
 #include "framework/dbcontrols/DBNumEdit.h"
@@ -56,6 +57,32 @@ inline TDBEdit* Edit(QWidget* pai, const char* nome, TDataSource* ds, const char
     if (largura > 0)
         e->setFixedWidth(largura);
     return e;
+}
+
+// A code edit of the title with its lookup button and, on `campoDescricao`, its description,
+// named as the screen names them. Its lookup and its exit check come with the editing rules.
+inline TDBCodeEdit* Codigo(QWidget* pai, TDataSource* ds, const char* campo, const char* nomeEdit,
+                           int largura, const char* nomeBotao, const char* nomeDescricao = nullptr,
+                           const char* campoDescricao = nullptr, int larguraDescricao = -1) {
+    auto* c = new TDBCodeEdit(pai, ds, QString::fromLatin1(campo), QString::fromLatin1(nomeEdit),
+                              QString::fromLatin1(nomeBotao),
+                              nomeDescricao ? QString::fromLatin1(nomeDescricao) : QString(),
+                              campoDescricao ? QString::fromLatin1(campoDescricao) : QString());
+    if (largura > 0)
+        c->Edit()->setFixedWidth(largura);
+    c->Button()->setIconSize(QSize(16, 16));
+    c->Button()->setFixedSize(24, 24);
+    if (QLabel* t = c->Description()) {
+        t->setFrameShape(QFrame::StyledPanel);
+        t->setFrameShadow(QFrame::Sunken);
+        t->setMinimumHeight(22);
+        if (larguraDescricao > 0)
+            t->setMinimumWidth(larguraDescricao);
+    }
+    return c;
+}
+inline TDBText* TextoDe(TDBCodeEdit* c) {
+    return dynamic_cast<TDBText*>(c->Description());
 }
 
 // The small button beside a code edit that opens its lookup.
