@@ -14,6 +14,8 @@
 #include "framework/widgets/ToolBar.h"
 #include "host/ExportaGrid.h"
 #include "host/Funcoes.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QAction>
 #include <QEvent>
@@ -24,6 +26,7 @@
 #include <QProgressDialog>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 TF_IntegracaoDDA* F_IntegracaoDDA = nullptr;
 
@@ -436,10 +439,18 @@ void TF_IntegracaoDDA::btnExportaExcelClick() {
 }
 
 void TF_IntegracaoDDA::b_detalheClick() {
-    if (Q_IntegracaoDDA->FieldByName(QStringLiteral("CHAVE_TIT")).AsFloat() <= 0) {
+    const double chave = Q_IntegracaoDDA->FieldByName(QStringLiteral("CHAVE_TIT")).AsFloat();
+    if (chave <= 0) {
         MessageDlg(QStringLiteral("Título não identificado! Por favor, verifique!"), mtError, mbOK);
         Abort();
     }
+    // the holder lives while the title is shown and goes on every path, with its detail
+    std::unique_ptr<TF_Titulo_Pagar> holder(CriaForm<TF_Titulo_Pagar>(this));
+    holder->CarregaTitulo(Q_IntegracaoDDA->FieldByName(QStringLiteral("CODIGO_EMPRESA_TITULO")).AsInteger(),
+                          chave);
+    TF_Titulo_Pagar_Detalhe* detalhe = holder->Detalhe;
+    detalhe->ModoVisualizacao();
+    detalhe->exec();
 }
 
 void TF_IntegracaoDDA::b_imprimeClick() {

@@ -6,9 +6,14 @@
 #include "framework/dbcontrols/BandedGrid.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/widgets/DialogService.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <QApplication>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -180,6 +185,81 @@ private Q_SLOTS:
         QTest::mouseClick(botao("b_detalhe"), Qt::LeftButton);
         QCOMPARE(dialogs->messages(), QStringList{"Título não identificado! Por favor, verifique!"});
         QCOMPARE(dialogs->last().type, mtError);
+    }
+
+    // "&Título" on a linked item: the holder loads the title, the detail shows it view-only with
+    // its tabs, closing it gives the DDA screen back as it was and nothing was written.
+    void tituloAbreODetalhe() {
+        const QDate hoje = tdb->scalar("SELECT CURRENT_DATE").toDate();
+        localiza(hoje.addDays(-1), hoje, 1);
+        QVERIFY(lista()->Locate("ID_IMPORTACAO_DDA_ITEM", 6)); // linked to title 12
+        const int linhas = lista()->RecordCount();
+        const int chave = lista()->FieldByName("CHAVE_TIT").AsInteger();
+        QCOMPARE(chave, 12);
+        const QString titulo = tdb->scalar("SELECT md5(t::text) FROM kerva_fin.titulo_pagar t "
+                                           "WHERE sequencial_titulo_pagar = 12")
+                                   .toString();
+        QStringList vistos;
+        auto* t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [&] {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            t->stop();
+            auto fechar = qScopeGuard([d] { d->close(); }); // also when a check fails
+            QVERIFY(F_Titulo_Pagar);
+            QCOMPARE(d->MainTable, F_Titulo_Pagar->Q_TituloPagar);
+            QCOMPARE(d->MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 12);
+            QCOMPARE(d->findChild<TDBText*>("DBText1")->text(), QString("12"));
+            QCOMPARE(d->AtivaOuDesativa, 0);
+            QVERIFY(!d->aprovacao); // cleared by the showing
+            QVERIFY(!d->PageControl1->isTabEnabled(d->PageControl1->indexOf(d->TabSheet4)));
+            // every tab of the title shows (the entry notes only for notes' origins)
+            for (int i = 0; i < d->PageControl1->count(); ++i)
+                if (d->PageControl1->isTabVisible(i)) {
+                    d->PageControl1->setCurrentIndex(i);
+                    vistos << d->PageControl1->tabText(i);
+                }
+            QCOMPARE(d->Q_HistoricoCancelamentoPagFor->RecordCount(), 1);
+            QVERIFY(d->Q_Baixa->Active());
+            fechar.dismiss();
+            QTest::mouseClick(d->B_Sair, Qt::LeftButton);
+        });
+        t->start();
+        QTest::mouseClick(botao("b_detalhe"), Qt::LeftButton);
+        delete t;
+        QCOMPARE(vistos, (QStringList{"Documento", "Favorecido", "Distribuição Financeira",
+                                      "Modalidade Pagamento", "Histórico Pagamento", "Ocorrências", "Anexos",
+                                      "Histórico Cancelamento PagFor", "Hist. Cancelamento Baixa"}));
+        // the holder and the detail are gone, the list is as it was
+        QVERIFY(!F_Titulo_Pagar);
+        QVERIFY(!F_Titulo_Pagar_Detalhe);
+        QVERIFY(form->findChildren<TF_Titulo_Pagar*>().isEmpty());
+        QCOMPARE(lista()->RecordCount(), linhas);
+        QCOMPARE(lista()->FieldByName("ID_IMPORTACAO_DDA_ITEM").AsInteger(), 6);
+        QVERIFY(!lista()->UpdatesPending());
+        QCOMPARE(
+            tdb->scalar(
+                   "SELECT md5(t::text) FROM kerva_fin.titulo_pagar t WHERE sequencial_titulo_pagar = 12")
+                .toString(),
+            titulo);
+    }
+
+    // A failure while loading the title still releases the holder.
+    void tituloComFalhaLiberaOHolder() {
+        const QDate hoje = tdb->scalar("SELECT CURRENT_DATE").toDate();
+        localiza(hoje.addDays(-1), hoje, 1);
+        QVERIFY(lista()->Locate("ID_IMPORTACAO_DDA_ITEM", 6));
+        tdb->exec("BEGIN");
+        tdb->exec("ALTER FUNCTION kerva_fin.descricao_titulo(numeric) RENAME TO descricao_titulo_fora");
+        dialogs->answer(mrOk);
+        QTest::mouseClick(botao("b_detalhe"), Qt::LeftButton);
+        tdb->exec("ROLLBACK");
+        QCOMPARE(dialogs->records().size(), 1);
+        QVERIFY(dialogs->messages().first().contains("descricao_titulo"));
+        QVERIFY(!F_Titulo_Pagar);
+        QVERIFY(!F_Titulo_Pagar_Detalhe);
     }
 
     void marcarTodasAteMilLinhas_data() {
