@@ -7,12 +7,17 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +94,75 @@ bool writeSessionRows(const kerva::ConnectionSettings& s, int language, QString*
     return true;
 }
 
+// The picture of the DDA screen for the README and the tests: once the window is on screen and
+// every pending event has run (its list is read while it is shown), the window is grabbed, saved
+// as PNG and closed, which ends the event loop. A screen that does not come up in time (an error
+// box waiting for an answer, say) ends the program with an error.
+class Screenshot : public QObject {
+public:
+    explicit Screenshot(const QString& file) : m_file(file) {}
+
+    void start() {
+        m_poll.setInterval(50);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
+        m_poll.start();
+    }
+    int result() const { return m_rc; }
+
+private:
+    QWidget* screen() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_IntegracaoDDA") && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    void poll() {
+        QWidget* w = screen();
+        if (!w || !w->windowHandle() || !w->windowHandle()->isExposed()) {
+            if (++m_polls > 600) {
+                QWidget* box = QApplication::activeModalWidget();
+                finish(fail("the DDA screen did not come up" +
+                            (box ? QString(" (\"%1\" is waiting for an answer)").arg(box->windowTitle())
+                                 : QString())));
+            }
+            return;
+        }
+        m_poll.stop();
+        // let the list and the layouts settle before the picture is taken
+        QTimer::singleShot(200, this, [this] {
+            QWidget* w = screen();
+            if (!w) {
+                finish(fail("the DDA screen went away before its picture was taken"));
+                return;
+            }
+            const QPixmap picture = w->grab();
+            if (picture.isNull() || !picture.save(m_file, "PNG")) {
+                finish(fail("cannot write " + m_file));
+                return;
+            }
+            QTextStream(stdout) << "kerva-host: " << QDir::toNativeSeparators(m_file) << " "
+                                << picture.width() << "x" << picture.height() << " \"" << w->windowTitle()
+                                << "\"" << Qt::endl;
+            m_rc = 0;
+            w->close();
+            QCoreApplication::exit(0);
+        });
+    }
+    void finish(int rc) {
+        m_poll.stop();
+        m_rc = rc;
+        // a modal box may hold its own loop: nothing more can be shown, so end here
+        if (QApplication::activeModalWidget())
+            ::_exit(rc);
+        QCoreApplication::exit(rc);
+    }
+
+    QString m_file;
+    QTimer m_poll;
+    int m_polls = 0;
+    int m_rc = 1;
+};
+
 QString libraryPath(const QString& given) {
     if (!given.isEmpty())
         return given;
@@ -115,7 +189,9 @@ int main(int argc, char** argv) {
                                 "1");
     QCommandLineOption library("library", "Path of libkervafin.so.", "path");
     QCommandLineOption syncOnly("sync-only", "Call DBSync and LibExit only (no screen).");
-    cli.addOptions({modeless, language, library, syncOnly});
+    QCommandLineOption screenshot("screenshot", "Open the DDA screen, save a PNG picture of it and exit.",
+                                  "file");
+    cli.addOptions({modeless, language, library, syncOnly, screenshot});
     cli.process(app);
 
     const kerva::ConnectionSettings settings = kerva::ConnectionSettings::load();
@@ -137,7 +213,13 @@ int main(int argc, char** argv) {
 
     dbSync(0, kHostConnection, 0);
     int rc = 0;
-    if (!cli.isSet(syncOnly)) {
+    if (cli.isSet(screenshot) && !cli.isSet(syncOnly)) {
+        Screenshot shot(QFileInfo(cli.value(screenshot)).absoluteFilePath());
+        shot.start();
+        exDDA(0, false);
+        app.exec();
+        rc = shot.result();
+    } else if (!cli.isSet(syncOnly)) {
         if (cli.isSet(modeless)) {
             exDDA(0, false);
             rc = app.exec();

@@ -1,7 +1,11 @@
 #include "TestDb.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // kerva-host as a user starts it: login, role password, session rows, the library's entry points.
@@ -16,7 +20,7 @@ class tst_kerva_host : public QObject {
         QSettings ini(home + "/kerva.ini", QSettings::IniFormat);
         return ini.value("database/role_password").toString();
     }
-    int runHost(const QString& password, const QStringList& args, QString* err) {
+    int runHost(const QString& password, const QStringList& args, QString* err, QString* out = nullptr) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KERVA_DSN", kt::adminConninfo() + " dbname=" + tdb->name());
@@ -29,6 +33,8 @@ class tst_kerva_host : public QObject {
         if (!p.waitForFinished(60000))
             return -1;
         *err = QString::fromUtf8(p.readAllStandardError());
+        if (out)
+            *out = QString::fromUtf8(p.readAllStandardOutput());
         return p.exitCode();
     }
 
@@ -44,6 +50,42 @@ private Q_SLOTS:
         QString err;
         QCOMPARE(runHost("wrong", {"--sync-only"}, &err), 1);
         QVERIFY2(err.contains("KERVA_USER"), qPrintable(err));
+    }
+
+    // The picture of the README: the DDA screen on the demo data, saved as PNG, and the program
+    // ends by itself.
+    void screenshotOfTheDdaScreen() {
+        QTemporaryDir dir;
+        const QString png = dir.filePath("dda.png");
+        QString err, out;
+        QCOMPARE(runHost(rolePassword(), {"--screenshot", png}, &err, &out), 0);
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"re(^kerva-host: (.+) (\d+)x(\d+) "(.*)"\n$)re").match(out);
+        QVERIFY2(m.hasMatch(), qPrintable(out + err));
+        QCOMPARE(m.captured(1), png);
+        QVERIFY2(m.captured(4).startsWith("Integração DDA - "), qPrintable(m.captured(4)));
+
+        // the size in the PNG header is the window's, as reported
+        QFile f(png);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.read(24);
+        QCOMPARE(head.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+        QCOMPARE(head.mid(12, 4), QByteArray("IHDR"));
+        auto be32 = [&](int at) {
+            return (uchar(head[at]) << 24) | (uchar(head[at + 1]) << 16) | (uchar(head[at + 2]) << 8) |
+                   uchar(head[at + 3]);
+        };
+        const int w = int(be32(16)), h = int(be32(20));
+        QCOMPARE(w, m.captured(2).toInt());
+        QCOMPARE(h, m.captured(3).toInt());
+        QVERIFY2(w >= 1040 && h >= 536, qPrintable(QString("%1x%2").arg(w).arg(h))); // the screen's size
+        // a drawn screen, not an empty window
+        const QImage image(png);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4)
+                colours.insert(image.pixel(x, y));
+        QVERIFY2(colours.size() > 16, qPrintable(QString::number(colours.size())));
     }
 
     void cleanupTestCase() { tdb.reset(); }

@@ -2,6 +2,7 @@
 
 #include "framework/data/Database.h"
 #include "framework/data/Query.h"
+#include "framework/dbcontrols/CodeEdit.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/dbcontrols/DBGrid.h"
 #include "framework/dbcontrols/DBNumEdit.h"
@@ -81,6 +82,9 @@ QString classeExata(const QObject* o) {
         return QStringLiteral("TMenuItem");
     if (nome == QStringLiteral("TDBGrid"))
         return QStringLiteral("TDBGrid");
+    // a code edit goes read-only with its lookup button
+    if (nome == QStringLiteral("TDBCodeEdit"))
+        return QStringLiteral("TDBCodeEdit");
     return {};
 }
 
@@ -208,6 +212,11 @@ void TF_DetailGridBase::restauraEstados() {
             static_cast<QAction*>(o)->setEnabled(s.Enabled);
         else if (s.SavedClass == QStringLiteral("TDBGrid"))
             static_cast<TDBGrid*>(o)->SetReadOnly(s.ReadOnly);
+        else if (s.SavedClass == QStringLiteral("TDBCodeEdit")) {
+            auto* c = static_cast<TDBCodeEdit*>(o);
+            c->SetReadOnly(s.ReadOnly);
+            c->Button()->setEnabled(s.Enabled);
+        }
     }
 }
 
@@ -389,10 +398,15 @@ void TF_DetailGridBase::FormActivate() {
             auto* a = static_cast<QAction*>(o);
             s.Enabled = a->isEnabled();
             a->setEnabled(false);
-        } else {
+        } else if (classe == QStringLiteral("TDBGrid")) {
             auto* g = static_cast<TDBGrid*>(o);
             s.ReadOnly = g->ReadOnly();
             g->SetReadOnly(true);
+        } else {
+            auto* c = static_cast<TDBCodeEdit*>(o);
+            s.ReadOnly = c->ReadOnly();
+            s.Enabled = c->Button()->isEnabled();
+            c->SetReadOnly(true);
         }
         ++m_savedObjectsCount;
     }

@@ -15,7 +15,7 @@ class TQuery;
 // A control whose state the read-only mode changed, with the state it had before.
 struct TSavedObject {
     QPointer<QObject> SavedObject;
-    QString SavedClass; // "TSpeedButton", "TMenuItem" or "TDBGrid"
+    QString SavedClass; // "TSpeedButton", "TMenuItem", "TDBGrid" or "TDBCodeEdit"
     bool Enabled = false;
     bool ReadOnly = false;
     bool OnShow = false; // entry 0: the form's show handler is held here
@@ -31,8 +31,9 @@ using TSavedObjects = std::vector<TSavedObject>;
 // is in browse state.
 //
 // A user without the update right gets the form read-only: every tool button but B_Sair, every
-// menu item but Sair1 disabled, every data grid read-only (exact classes only), no closing
-// question. The next NovoRegistro restores the recorded states.
+// menu item but Sair1 disabled, every data grid read-only (exact classes only), every code edit
+// read-only with its lookup button disabled, no closing question. The next NovoRegistro restores
+// the recorded states.
 class TF_DetailGridBase : public TF_FrameForm {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/Query.h"
+#include "framework/dbcontrols/CodeEdit.h"
 #include "framework/dbcontrols/DBGrid.h"
 #include "framework/dbcontrols/DataSource.h"
 #include "framework/forms/C_Global_Form.h"
@@ -82,6 +83,7 @@ public:
 
     QVariant Open();
     QVariant GetResults(int index) const;
+    const QVariantList& ChosenRow() const { return Results; }
 
     int ResultField = 1;
     bool WordSearch = false;

@@ -100,8 +100,9 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator,
-                                  pgStyle Style) {
+                                  pgStyle Style, const QVariantMap& Values) {
     ResultField = ResultField_;
+    Results.clear();
     Query.Close();
     Query.SQL.Clear();
     Query.SQL.Add("SELECT * FROM (");
@@ -109,6 +110,7 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField_, int Defa
     Query.SQL.Add(") PESQUISA"); // PostgreSQL names every derived table
     Query.SQL.Add(MarcaWhere);
     Query.SQL.Add(MarcaOrderBy);
+    BindValues(Query, Values);
     m_nomes = NomesColunas(Query);
     struct Fecha {
         TQuery& q;
@@ -127,8 +129,11 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField_, int Defa
         ComboBox2->setCurrentIndex(DefaultOperator - 1);
     }
     if (exec() == QDialog::Accepted && Query.Active() && !Query.IsEmpty() && ResultField >= 1 &&
-        ResultField <= Query.FieldCount())
-        return Query.Fields(ResultField - 1).Value();
+        ResultField <= Query.FieldCount()) {
+        for (int i = 0; i < Query.FieldCount(); ++i)
+            Results.append(Query.Fields(i).Value());
+        return Results.value(ResultField - 1);
+    }
     return {};
 }
 

@@ -13,7 +13,12 @@ public:
     explicit TF_PesquisaGlobal2(QWidget* parent = nullptr);
     ~TF_PesquisaGlobal2() override;
 
-    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    // Values binds the statement's named parameters (BindValues).
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                  const QVariantMap& Values = {});
+    // The i-th (1-based) value of the row chosen by the last Open; the whole row.
+    QVariant GetResults(int index) const { return Results.value(index - 1); }
+    const QVariantList& ChosenRow() const { return Results; }
     static QString Predicado(const QString& operador, const QString& valor) {
         return PredicadoPesquisa(operador, valor);
     }
@@ -48,6 +53,7 @@ public:
 
 private:
     QStringList m_nomes;
+    QVariantList Results;
 };
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;

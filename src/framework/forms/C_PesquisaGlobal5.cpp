@@ -121,8 +121,9 @@ void TF_PesquisaGlobal5::QueryAfterOpen() {
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator,
-                                  pgStyle Style, const QString& OrderField) {
+                                  pgStyle Style, const QString& OrderField, const QVariantMap& Values) {
     ResultField = ResultField_;
+    Results.clear();
     Query.Close();
     Query.SQL.Clear();
     Query.SQL.Add("SELECT * FROM (");
@@ -132,6 +133,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int Defa
     Query.SQL.Add(MarcaOrderBy);
     if (!OrderField.trimmed().isEmpty())
         Query.SQL.Add("ORDER BY " + IdentificadorSQL(OrderField.trimmed()));
+    BindValues(Query, Values);
     m_nomes = NomesColunas(Query);
     struct Fecha {
         TQuery& q;
@@ -153,8 +155,11 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int Defa
         ComboBox2->setCurrentIndex(DefaultOperator - 1);
     }
     if (exec() == QDialog::Accepted && Query.Active() && !Query.IsEmpty() && ResultField >= 1 &&
-        ResultField <= Query.FieldCount())
-        return Query.Fields(ResultField - 1).Value();
+        ResultField <= Query.FieldCount()) {
+        for (int i = 0; i < Query.FieldCount(); ++i)
+            Results.append(Query.Fields(i).Value());
+        return Results.value(ResultField - 1);
+    }
     return {};
 }
 

@@ -12,8 +12,12 @@ public:
     explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
     ~TF_PesquisaGlobal5() override;
 
+    // Values binds the statement's named parameters (BindValues).
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                  const QString& OrderField = {});
+                  const QString& OrderField = {}, const QVariantMap& Values = {});
+    // The i-th (1-based) value of the row chosen by the last Open; the whole row.
+    QVariant GetResults(int index) const { return Results.value(index - 1); }
+    const QVariantList& ChosenRow() const { return Results; }
     static QString Predicado(const QString& operador, const QString& valor) {
         return PredicadoPesquisa(operador, valor);
     }
@@ -50,6 +54,7 @@ public:
 private:
     QStringList m_nomes;
     bool m_pesquisaAtiva = false;
+    QVariantList Results;
 };
 
 // A variant of the third dialog that the library creates at start-up and nothing opens.
