@@ -1,6 +1,7 @@
 #include "modality/ModalidadeAbas.h"
 
 #include "framework/data/Query.h"
+#include "framework/dbcontrols/CodeEdit.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/ToolBar.h"
@@ -286,12 +287,15 @@ TFolhaCredito& TAbaBanco::CriaFolhaCredito(const QString& nome, const QString& l
     auto* g = new QGridLayout(f.Folha);
     f.Grade = g;
     g->addWidget(Rotulo(f.Folha, QObject::tr("Banco")), 0, 0);
-    f.Banco = Edicao(f.Folha, ds, QStringLiteral("dbeCodBancoForn") + Sufixo,
-                     QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    f.CodigoBanco = CodigoComPesquisa(
+        f.Folha, ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("dbeCodBancoForn") + Sufixo,
+        QStringLiteral("psqBanco") + Sufixo, QStringLiteral("dbtCodBancoForn") + Sufixo,
+        QStringLiteral("BANCO_CREDITO"), SqlPesquisaBanco(), 2, QString(),
+        [this] { Form.SaidaBancoFavorecido(*this, Credito.Banco); });
+    f.Banco = f.CodigoBanco->Edit();
     f.Banco->setMaximumWidth(70);
-    f.PesquisaBanco = BotaoPesquisa(f.Folha, QStringLiteral("psqBanco") + Sufixo);
-    f.NomeBanco =
-        Texto(f.Folha, ds, QStringLiteral("dbtCodBancoForn") + Sufixo, QStringLiteral("BANCO_CREDITO"));
+    f.PesquisaBanco = f.CodigoBanco->Button();
+    f.NomeBanco = static_cast<TDBText*>(f.CodigoBanco->Description());
     auto* banco = new QHBoxLayout;
     banco->addWidget(f.Banco);
     banco->addWidget(f.PesquisaBanco);
@@ -330,9 +334,6 @@ TFolhaCredito& TAbaBanco::CriaFolhaCredito(const QString& nome, const QString& l
     g->setRowStretch(10, 1);
     g->setColumnStretch(3, 1);
 
-    TDBEdit* edicao = f.Banco;
-    edicao->OnExit = [this, edicao](QObject*) { Form.SaidaBancoFavorecido(*this, edicao); };
-    LigaPesquisa(edicao, f.PesquisaBanco, [this, edicao] { Form.PesquisaBancoFavorecido(*this, edicao); });
     return f;
 }
 
@@ -343,14 +344,18 @@ TFolhaCobranca& TAbaBanco::CriaFolhaCobranca(const QString& nome, const QString&
     f.Folha = NovaFolha(nome, legenda);
     auto* g = new QGridLayout(f.Folha);
     g->addWidget(Rotulo(f.Folha, QObject::tr("Banco")), 0, 0);
-    f.BancoBoleto = Edicao(f.Folha, ds, QStringLiteral("dbeBancoBoleto") + Sufixo,
-                           QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    f.CodigoBancoBoleto = CodigoComPesquisa(
+        f.Folha, ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("dbeBancoBoleto") + Sufixo,
+        QStringLiteral("psqBancoBoleto") + Sufixo, QStringLiteral("lblBancoBoleto") + Sufixo, QString(),
+        SqlPesquisaBanco(), 2,
+        QStringLiteral("SELECT NOME FROM KERVA_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO"),
+        [this] { Form.SaidaBancoBoleto(*this); });
+    f.BancoBoleto = f.CodigoBancoBoleto->Edit();
     f.BancoBoleto->setMaximumWidth(70);
-    f.PesquisaBancoBoleto = BotaoPesquisa(f.Folha, QStringLiteral("psqBancoBoleto") + Sufixo);
+    f.PesquisaBancoBoleto = f.CodigoBancoBoleto->Button();
     f.CadastrarBancos = Botao(f.Folha, QStringLiteral("btnCadastrarBancos") + Sufixo,
                               QObject::tr("Cadastrar Bancos"), QStringLiteral("document-properties"));
-    f.NomeBancoBoleto = Rotulo(f.Folha, QString());
-    f.NomeBancoBoleto->setObjectName(QStringLiteral("lblBancoBoleto") + Sufixo);
+    f.NomeBancoBoleto = f.CodigoBancoBoleto->Description();
     auto* banco = new QHBoxLayout;
     banco->addWidget(f.BancoBoleto);
     banco->addWidget(f.PesquisaBancoBoleto);
@@ -359,12 +364,24 @@ TFolhaCobranca& TAbaBanco::CriaFolhaCobranca(const QString& nome, const QString&
     g->addLayout(banco, 0, 1, 1, 3);
 
     g->addWidget(Rotulo(f.Folha, QObject::tr("Tipo Cód. Barra")), 1, 0);
-    f.TipoCodBar =
-        Edicao(f.Folha, ds, QStringLiteral("dbeTipoCodBar") + Sufixo, QStringLiteral("ID_TIPO_CODBAR"));
+    // the types of the boleto bank only
+    f.CodigoTipoCodBar = CodigoComPesquisa(
+        f.Folha, ds, QStringLiteral("ID_TIPO_CODBAR"), QStringLiteral("dbeTipoCodBar") + Sufixo,
+        QStringLiteral("psqTipoCodBar") + Sufixo, QStringLiteral("lblTipoCodBar") + Sufixo, QString(),
+        QStringLiteral("SELECT descricao \"Descrição\", id_tipo_codbar \"Código\" FROM KERVA_FIN.tipo_codbar"
+                       " WHERE Codigo_Banco = :BANCO AND descricao like :wordsearch"),
+        2,
+        QStringLiteral("SELECT DESCRICAO FROM KERVA_FIN.TIPO_CODBAR"
+                       " WHERE ID_TIPO_CODBAR = :CODIGO AND CODIGO_BANCO = :BANCO"),
+        [this] { Form.SaidaTipoCodBar(*this); });
+    f.CodigoTipoCodBar->Values = [this] {
+        return QVariantMap{
+            {QStringLiteral("BANCO"), Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value()}};
+    };
+    f.TipoCodBar = f.CodigoTipoCodBar->Edit();
     f.TipoCodBar->setMaximumWidth(70);
-    f.PesquisaTipoCodBar = BotaoPesquisa(f.Folha, QStringLiteral("psqTipoCodBar") + Sufixo);
-    f.DescricaoTipoCodBar = Rotulo(f.Folha, QString());
-    f.DescricaoTipoCodBar->setObjectName(QStringLiteral("lblTipoCodBar") + Sufixo);
+    f.PesquisaTipoCodBar = f.CodigoTipoCodBar->Button();
+    f.DescricaoTipoCodBar = f.CodigoTipoCodBar->Description();
     auto* tipo = new QHBoxLayout;
     tipo->addWidget(f.TipoCodBar);
     tipo->addWidget(f.PesquisaTipoCodBar);
@@ -408,13 +425,10 @@ TFolhaCobranca& TAbaBanco::CriaFolhaCobranca(const QString& nome, const QString&
     g->setRowStretch(4, 1);
     g->setColumnStretch(3, 1);
 
-    f.BancoBoleto->OnExit = [this](QObject*) { Form.SaidaBancoBoleto(*this); };
-    LigaPesquisa(f.BancoBoleto, f.PesquisaBancoBoleto,
-                 [this] { Form.PesquisaBancoFavorecido(*this, Cobranca.BancoBoleto); });
-    f.TipoCodBar->OnExit = [this](QObject*) { Form.SaidaTipoCodBar(*this); };
-    LigaPesquisa(f.TipoCodBar, f.PesquisaTipoCodBar, [this] { Form.PesquisaTipoCodBar(*this); });
     QObject::connect(f.CadastrarBancos, &QToolButton::clicked, &Form,
                      [this] { RunGuarded([this] { Form.SpeedButton7Click(); }); });
+    // like the top panel's: the bank register is not part of this build yet
+    f.CadastrarBancos->setEnabled(false);
     f.Layout->OnChange = [this](QObject*) { Form.CliqueLayoutCobranca(*this); };
     f.CodBar->OnExit = [this](QObject*) { Form.SaidaCodBarCobranca(*this); };
     QObject::connect(f.Limpa, &QToolButton::clicked, &Form,
@@ -626,17 +640,19 @@ TFolhaTributo& TAbaBanco::CriaFolhaTributo(const QString& nome, const QString& l
     auto* lcp = Rotulo(f.PainelCodigoPagamento, QObject::tr("Código Pagamento"));
     lcp->setMinimumWidth(200);
     cp->addWidget(lcp);
-    f.CodigoPagamento = Edicao(f.PainelCodigoPagamento, ds, QStringLiteral("dbtCodigoPagamento") + Sufixo,
-                               QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
+    auto* codigo = CodigoComPesquisa(
+        f.PainelCodigoPagamento, ds, QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"),
+        QStringLiteral("dbtCodigoPagamento") + Sufixo, QStringLiteral("psqCodigoPagamento") + Sufixo,
+        QStringLiteral("lblDescricaoCodigoPagamento") + Sufixo,
+        QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"),
+        QStringLiteral("SELECT codigo \"Código\", substr(descricao, 1, 250) \"Descrição\""
+                       " FROM KERVA_RH.PARAMETRO_PAGAMENTO_INSS WHERE descricao Like :WordSearch"),
+        1, QString(), [this] { Form.SaidaCodigoPagamento(*this); });
+    f.CodigoPagamento = codigo->Edit();
     f.CodigoPagamento->setMaximumWidth(80);
-    cp->addWidget(f.CodigoPagamento);
-    f.PesquisaCodigoPagamento =
-        BotaoPesquisa(f.PainelCodigoPagamento, QStringLiteral("psqCodigoPagamento") + Sufixo);
-    cp->addWidget(f.PesquisaCodigoPagamento);
-    f.DescricaoCodigoPagamento =
-        Texto(f.PainelCodigoPagamento, ds, QStringLiteral("lblDescricaoCodigoPagamento") + Sufixo,
-              QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
-    cp->addWidget(f.DescricaoCodigoPagamento, 1);
+    f.PesquisaCodigoPagamento = codigo->Button();
+    f.DescricaoCodigoPagamento = static_cast<TDBText*>(codigo->Description());
+    codigo->AddTo(cp);
     g->addWidget(f.PainelCodigoPagamento, l++, 0, 1, 4);
 
     f.PainelTipoServico = Painel(f.Folha, QStringLiteral("pnlTipoServico") + Sufixo);
@@ -650,9 +666,6 @@ TFolhaTributo& TAbaBanco::CriaFolhaTributo(const QString& nome, const QString& l
     g->setRowStretch(l, 1);
     g->setColumnStretch(3, 1);
 
-    f.CodigoPagamento->OnExit = [this](QObject*) { Form.SaidaCodigoPagamento(*this); };
-    LigaPesquisa(f.CodigoPagamento, f.PesquisaCodigoPagamento,
-                 [this] { Form.PesquisaCodigoPagamento(*this); });
     return f;
 }
 

@@ -15,6 +15,7 @@ class QVBoxLayout;
 class QWidget;
 class TComLed;
 class TDBCheckBox;
+class TDBCodeEdit;
 class TDBComboBox;
 class TDBDateEdit;
 class TDBEdit;
@@ -56,7 +57,8 @@ TFamiliaForma FamiliaDaLetra(const QString& letra);
 // clearing chamber and purpose.
 struct TFolhaCredito {
     QWidget* Folha = nullptr;
-    TDBEdit* Banco = nullptr; // CODIGO_BANCO_FORNECEDOR
+    TDBCodeEdit* CodigoBanco = nullptr; // the edit, its lookup and the name below
+    TDBEdit* Banco = nullptr;           // CODIGO_BANCO_FORNECEDOR
     QToolButton* PesquisaBanco = nullptr;
     TDBText* NomeBanco = nullptr; // BANCO_CREDITO
     TDBEdit* Agencia = nullptr;
@@ -71,11 +73,13 @@ struct TFolhaCredito {
 // Collection boleto ("Liquidação de Títulos em Carteira de Cobrança").
 struct TFolhaCobranca {
     QWidget* Folha = nullptr;
-    TDBEdit* BancoBoleto = nullptr; // CODIGO_BANCO_FORNECEDOR
+    TDBCodeEdit* CodigoBancoBoleto = nullptr; // the edit, its lookup and the name below
+    TDBEdit* BancoBoleto = nullptr;           // CODIGO_BANCO_FORNECEDOR
     QToolButton* PesquisaBancoBoleto = nullptr;
     QToolButton* CadastrarBancos = nullptr;
     QLabel* NomeBancoBoleto = nullptr;
-    TDBEdit* TipoCodBar = nullptr; // ID_TIPO_CODBAR
+    TDBCodeEdit* CodigoTipoCodBar = nullptr; // the edit, its lookup and the description below
+    TDBEdit* TipoCodBar = nullptr;           // ID_TIPO_CODBAR
     QToolButton* PesquisaTipoCodBar = nullptr;
     QLabel* DescricaoTipoCodBar = nullptr;
     TDBRadioGroup* Layout = nullptr; // "Tipo Lay-Out": 0 "Código de Barra", 1 "Linha Digitável"

@@ -1,5 +1,6 @@
 #include "modality/ModalidadeControles.h"
 
+#include "framework/dbcontrols/CodeEdit.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/ToolBar.h"
@@ -112,15 +113,25 @@ QToolButton* BotaoPesquisa(QWidget* pai, const QString& nome) {
     return b;
 }
 
-void LigaPesquisa(TDBEdit* edicao, QToolButton* botao, std::function<void()> pesquisa) {
-    QObject::connect(botao, &QToolButton::clicked, edicao, [pesquisa] { RunGuarded(pesquisa); });
-    edicao->installEventFilter(new FiltroTeclas(edicao, [botao](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F3 || e->modifiers() != Qt::NoModifier)
-            return false;
-        if (botao->isEnabled())
-            botao->click();
-        return true;
-    }));
+QString SqlPesquisaBanco() {
+    return QStringLiteral(
+        "SELECT Nome \"Nome\", Codigo_Banco \"Código\" FROM KERVA_FIN.BANCO WHERE Nome Like :WordSearch");
+}
+
+TDBCodeEdit* CodigoComPesquisa(QWidget* pai, TDataSource* fonte, const QString& campo,
+                               const QString& nomeEdicao, const QString& nomeBotao,
+                               const QString& nomeDescricao, const QString& campoDescricao,
+                               const QString& sqlPesquisa, int coluna, const QString& sqlDescricao,
+                               std::function<void()> saida) {
+    auto* c = new TDBCodeEdit(pai, fonte, campo, nomeEdicao, nomeBotao, nomeDescricao, campoDescricao);
+    c->Lookup.Dialog = ldPesquisaGlobal;
+    c->Lookup.SQL = sqlPesquisa;
+    c->Lookup.KeyColumn = coluna;
+    c->Lookup.WordSearch = true;
+    c->Check.SQL = sqlDescricao; // no message: an unknown code is the screen's rule to judge
+    if (saida)
+        c->OnCheck = [saida](TDBCodeEdit&, const TCodeRow&) { saida(); };
+    return c;
 }
 
 void FiltraTeclas(QWidget* controle, std::function<bool(QChar)> filtro) {

@@ -15,6 +15,7 @@ class TDBEdit;
 class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
+class TDBCodeEdit;
 
 // Small builders of the payment modality screen's controls: each named (objectName) and, when
 // given a data source, bound to a column of the instruction row.
@@ -31,10 +32,20 @@ TDBMemo* Memo(QWidget* pai, TDataSource* fonte, const QString& nome, const QStri
 TDBRadioGroup* Radio(QWidget* pai, TDataSource* fonte, const QString& nome, const QString& campo,
                      const QStringList& itens, const QStringList& valores, int colunas);
 QToolButton* Botao(QWidget* pai, const QString& nome, const QString& texto, const QString& icone);
+// A code edit with its lookup on the shared lookup dialog (word search on): the edit `nomeEdicao`
+// on `campo`, its button `nomeBotao` and the description `nomeDescricao` (a TDBText on
+// `campoDescricao`, or a plain label the code edit fills from `sqlDescricao`, a statement on
+// :CODIGO). The lookup `sqlPesquisa` writes its column `coluna` into the field; `saida`, the
+// screen's exit rule, runs as the code edit's check whenever the code changed.
+TDBCodeEdit* CodigoComPesquisa(QWidget* pai, TDataSource* fonte, const QString& campo,
+                               const QString& nomeEdicao, const QString& nomeBotao,
+                               const QString& nomeDescricao, const QString& campoDescricao,
+                               const QString& sqlPesquisa, int coluna, const QString& sqlDescricao,
+                               std::function<void()> saida);
+// The lookup of a beneficiary or boleto bank (name, code; the code is the second column).
+QString SqlPesquisaBanco();
 // The small lookup button beside a code edit ("...").
 QToolButton* BotaoPesquisa(QWidget* pai, const QString& nome);
-// The button runs the lookup (guarded), and so does F3 in the edit.
-void LigaPesquisa(TDBEdit* edicao, QToolButton* botao, std::function<void()> pesquisa);
 // Every typed character of the control reaches `filtro` first ('\b' for backspace); the
 // character is dropped when it returns true.
 void FiltraTeclas(QWidget* controle, std::function<bool(QChar)> filtro);

@@ -5,7 +5,8 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/data/Params.h"
-#include "framework/forms/C_PesquisaGlobal.h"
+#include "framework/dbcontrols/CodeEdit.h"
+#include "framework/forms/C_PesquisaGlobal.h" // LiteralSQL
 #include "framework/widgets/DialogService.h"
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/ToolBar.h"
@@ -76,21 +77,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaComponentes() {
     auto* topo = new QHBoxLayout(Panel1);
     topo->setContentsMargins(8, 6, 8, 6);
     topo->addWidget(Rotulo(Panel1, tr("Banco")));
-    DBEdit2 = Edicao(Panel1, m_fonte, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    // the paying banks: those with an electronic payment file
+    auto* banco = CodigoComPesquisa(
+        Panel1, m_fonte, QStringLiteral("CODIGO_BANCO_MODALIDADE"), QStringLiteral("DBEdit2"),
+        QStringLiteral("SpeedButton6"), QStringLiteral("DBText2"), QStringLiteral("BANCO_MODALIDADE"),
+        QStringLiteral("SELECT Nome \"Nome\", Codigo_Banco \"Código\" FROM KERVA_FIN.Banco"
+                       " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND Nome like :wordsearch"),
+        2, QString(), [this] { DBEdit2Exit(); });
+    DBEdit2 = banco->Edit();
     DBEdit2->setMaximumWidth(70);
     topo->addWidget(DBEdit2);
-    SpeedButton6 = BotaoPesquisa(Panel1, QStringLiteral("SpeedButton6"));
+    SpeedButton6 = banco->Button();
     SpeedButton6->setToolTip(tr("Pesquisa Banco"));
     topo->addWidget(SpeedButton6);
     SpeedButton7 =
         Botao(Panel1, QStringLiteral("SpeedButton7"), QString(), QStringLiteral("document-properties"));
     SpeedButton7->setToolTip(tr("Cadastrar Bancos"));
     topo->addWidget(SpeedButton7);
-    DBText2 = Texto(Panel1, m_fonte, QStringLiteral("DBText2"), QStringLiteral("BANCO_MODALIDADE"));
+    DBText2 = static_cast<TDBText*>(banco->Description());
     topo->addWidget(DBText2, 1);
     FormLayout->addWidget(Panel1);
-    DBEdit2->OnExit = [this](QObject*) { DBEdit2Exit(); };
-    LigaPesquisa(DBEdit2, SpeedButton6, [this] { SpeedButton6Click(); });
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { Executa([this] { SpeedButton7Click(); }); });
     // the bank register is not part of this build yet
     SpeedButton7->setEnabled(false);
@@ -278,17 +284,6 @@ int TF_Titulo_Pagar_Detalhe_Modalidade::BancoModalidade() const {
                                             : 0;
 }
 
-QVariant TF_Titulo_Pagar_Detalhe_Modalidade::Pesquisa(const QString& sql, int coluna, bool palavra) {
-    if (!F_PesquisaGlobal)
-        throw Exception(tr("A pesquisa não está disponível."));
-    F_PesquisaGlobal->Query.Close();
-    F_PesquisaGlobal->Query.SQL.Clear();
-    F_PesquisaGlobal->Query.SQL.Add(sql);
-    F_PesquisaGlobal->ResultField = coluna;
-    F_PesquisaGlobal->WordSearch = palavra;
-    return F_PesquisaGlobal->Open();
-}
-
 QVariant TF_Titulo_Pagar_Detalhe_Modalidade::NomeBanco(const QVariant& codigo) {
     if (codigo.isNull() || codigo.toString().trimmed().isEmpty())
         return {};
@@ -378,8 +373,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
-    if (m_fonte == m_fontePropria)
-        m_fontePropria->SetDataSet(MainTable);
+    // the screen's own data source follows the row whichever source the controls are bound to:
+    // the code edits take the row shown from it
+    m_fontePropria->SetDataSet(nullptr);
+    m_fontePropria->SetDataSet(MainTable);
 
     // 1-3
     FirstTabField = DBEdit2;
@@ -682,18 +679,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     MostraTabBanco();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click() {
-    DBEdit2->setFocus();
-    const QVariant r =
-        Pesquisa(QStringLiteral("SELECT Nome \"Nome\", Codigo_Banco \"Código\" FROM KERVA_FIN.Banco"
-                                " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND Nome like :wordsearch"),
-                 2, true);
-    if (r.isNull() || !DBEdit2->DataLink().Edit())
-        return;
-    Campo(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(r);
-    DBEdit2Exit();
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click() {
     // opens the bank register modally once it is part of the module
 }
@@ -768,21 +753,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFavorecido(TAbaBanco& aba, TD
         break;
     }
     }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFavorecido(TAbaBanco& aba, TDBEdit* edicao) {
-    edicao->setFocus();
-    const QVariant r = Pesquisa(
-        QStringLiteral(
-            "SELECT Nome \"Nome\", Codigo_Banco \"Código\" FROM KERVA_FIN.BANCO WHERE Nome Like :WordSearch"),
-        2, true);
-    if (r.isNull() || !edicao->DataLink().Edit())
-        return;
-    Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetValue(r);
-    if (edicao == aba.Cobranca.BancoBoleto)
-        SaidaBancoBoleto(aba);
-    else
-        SaidaBancoFavorecido(aba, edicao);
 }
 
 // ---------------------------------------------------------------- supplier register

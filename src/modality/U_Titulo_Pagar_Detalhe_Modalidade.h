@@ -66,7 +66,6 @@ public:
     void FormKeyPress(QObject* sender, QChar& key) override;
     void B_GravaClick() override;
     virtual void DBEdit2Exit();
-    virtual void SpeedButton6Click();
     virtual void SpeedButton7Click();
     virtual void B_AtualizaCadFornClick();
     virtual void B_LeitorClick();
@@ -91,11 +90,9 @@ public:
 
     // Exits and clicks of the shared sheets (the tab passes itself).
     void SaidaBancoFavorecido(TAbaBanco& aba, TDBEdit* edicao);
-    void PesquisaBancoFavorecido(TAbaBanco& aba, TDBEdit* edicao);
     void SaidaNomeFavorecido(TAbaBanco& aba);
     void SaidaBancoBoleto(TAbaBanco& aba);
     void SaidaTipoCodBar(TAbaBanco& aba);
-    void PesquisaTipoCodBar(TAbaBanco& aba);
     void CliqueLayoutCobranca(TAbaBanco& aba);
     void SaidaCodBarCobranca(TAbaBanco& aba);
     void EnterCodBarCobranca(TAbaBanco& aba);
@@ -106,7 +103,6 @@ public:
     void LimpaCodBarraTributo(TAbaBanco& aba);
     void LimpaLinhaTributo(TAbaBanco& aba);
     void SaidaCodigoPagamento(TAbaBanco& aba);
-    void PesquisaCodigoPagamento(TAbaBanco& aba);
 
     // PIX
     void CliqueTipoChavePix(TAbaBanco& aba);
@@ -131,8 +127,6 @@ public:
     QVariant ValorTitulo(const QString& nome) const; // null when the title has no such column
     QString ModalidadePagamento() const;
     int BancoModalidade() const;
-    // A lookup of the shared lookup dialog: the chosen column, or null.
-    QVariant Pesquisa(const QString& sql, int coluna, bool palavra);
     // The bank's name in KERVA_FIN.BANCO (null when there is none).
     QVariant NomeBanco(const QVariant& codigo);
 

@@ -8,6 +8,7 @@
 // radio lists, the GPS and branch lookups and the defaults of these banks go into
 // SeletorAlterado / MostraFormaLancamento of the classes below.
 
+#include "framework/dbcontrols/CodeEdit.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "modality/ModalidadeAbas.h"
 #include "modality/ModalidadeControles.h"
@@ -37,12 +38,14 @@ ContaFavorecido contaFavorecido(TAbaBanco& aba, QWidget* folha, QGridLayout* g, 
     TDataSource* ds = aba.Form.FonteModalidade();
     ContaFavorecido c;
     g->addWidget(Rotulo(folha, QObject::tr("Banco")), linha, 0);
-    c.Banco = Edicao(folha, ds, QStringLiteral("dbeCodBancoForn") + sufixo,
-                     QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    TDBCodeEdit* codigo = CodigoComPesquisa(
+        folha, ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("dbeCodBancoForn") + sufixo,
+        QStringLiteral("psqBanco") + sufixo, QStringLiteral("dbtCodBancoForn") + sufixo,
+        QStringLiteral("BANCO_CREDITO"), SqlPesquisaBanco(), 2, QString(), {});
+    c.Banco = codigo->Edit();
     c.Banco->setMaximumWidth(70);
-    c.PesquisaBanco = BotaoPesquisa(folha, QStringLiteral("psqBanco") + sufixo);
-    c.NomeBanco =
-        Texto(folha, ds, QStringLiteral("dbtCodBancoForn") + sufixo, QStringLiteral("BANCO_CREDITO"));
+    c.PesquisaBanco = codigo->Button();
+    c.NomeBanco = static_cast<TDBText*>(codigo->Description());
     auto* banco = new QHBoxLayout;
     banco->addWidget(c.Banco);
     banco->addWidget(c.PesquisaBanco);
@@ -69,8 +72,9 @@ ContaFavorecido contaFavorecido(TAbaBanco& aba, QWidget* folha, QGridLayout* g, 
     conta->addStretch();
     g->addLayout(conta, linha + 1, 1, 1, 3);
     TDBEdit* edicao = c.Banco;
-    edicao->OnExit = [&aba, edicao](QObject*) { aba.Form.SaidaBancoFavorecido(aba, edicao); };
-    LigaPesquisa(edicao, c.PesquisaBanco, [&aba, edicao] { aba.Form.PesquisaBancoFavorecido(aba, edicao); });
+    codigo->OnCheck = [&aba, edicao](TDBCodeEdit&, const TCodeRow&) {
+        aba.Form.SaidaBancoFavorecido(aba, edicao);
+    };
     return c;
 }
 

@@ -222,21 +222,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaTipoCodBar(TAbaBanco& aba) {
     MontaCamposBoleto();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBar(TAbaBanco& aba) {
-    TFolhaCobranca& c = aba.Cobranca;
-    c.TipoCodBar->setFocus();
-    const int banco = Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsInteger();
-    const QVariant r = Pesquisa(QStringLiteral("SELECT descricao \"Descrição\", id_tipo_codbar \"Código\""
-                                               " FROM KERVA_FIN.tipo_codbar WHERE Codigo_Banco = %1"
-                                               " AND descricao like :wordsearch")
-                                    .arg(banco),
-                                2, true);
-    if (r.isNull() || !c.TipoCodBar->DataLink().Edit())
-        return;
-    Campo(QStringLiteral("ID_TIPO_CODBAR")).SetValue(r);
-    SaidaTipoCodBar(aba);
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::CliqueLayoutCobranca(TAbaBanco& aba) {
     TFolhaCobranca& c = aba.Cobranca;
     const int i = c.Layout->ItemIndex();
@@ -419,17 +404,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoPagamento(TAbaBanco&) {
         Campo(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).Clear();
         Campo(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).Clear();
     }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamento(TAbaBanco& aba) {
-    aba.Tributo.CodigoPagamento->setFocus();
-    const QVariant r =
-        Pesquisa(QStringLiteral("SELECT codigo \"Código\", substr(descricao, 1, 250) \"Descrição\""
-                                " FROM KERVA_RH.PARAMETRO_PAGAMENTO_INSS"
-                                " WHERE descricao Like :WordSearch"),
-                 1, true);
-    if (r.isNull() || !aba.Tributo.CodigoPagamento->DataLink().Edit())
-        return;
-    Campo(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).SetValue(r);
-    SaidaCodigoPagamento(aba);
 }

@@ -251,6 +251,26 @@ private Q_SLOTS:
         QVERIFY(form->DBEdit2->hasFocus());
     }
 
+    // "Grava e insere": the saved row's paying bank typed again on the new row is checked again
+    // (its tab shows), also when the caller's data source is not the screen's own.
+    void novoRegistroDoMesmoBanco() {
+        abre(14);
+        bancoPagador(341);
+        QCOMPARE(abasVisiveis(), QStringList{"TabItau"});
+        const int salvo = campo("ID_TITULO_PAGAR_MODALIDADE").AsInteger();
+        form->B_Novo->click();
+        QCOMPARE(tdb->scalar(QString("SELECT codigo_banco_modalidade FROM kerva_fin.titulo_pagar_modalidade "
+                                     "WHERE id_titulo_pagar_modalidade = %1")
+                                 .arg(salvo))
+                     .toInt(),
+                 341);
+        QCOMPARE(dados->modalidade.State(), dsInsert);
+        QVERIFY(abasVisiveis().isEmpty());
+        bancoPagador(341);
+        QCOMPARE(abasVisiveis(), QStringList{"TabItau"});
+        QCOMPARE(campo("BANCO_MODALIDADE").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
+    }
+
     // The supplier's bank comes from its first active own account when the register has none.
     void bancoDoFornecedorPelaContaDaEntidade() {
         tdb->exec("UPDATE kerva_mat.fornecedor SET codigo_banco = NULL WHERE codigo_fornecedor = 1016");
