@@ -410,7 +410,7 @@ TFolhaCobranca& TAbaBanco::CriaFolhaCobranca(const QString& nome, const QString&
     f.CodBar->setObjectName(nomeCodBar);
     f.CodBar->setMaxLength(47);
     f.Limpa =
-        Botao(f.Folha, QStringLiteral("btnLimpaCodBar") + Sufixo, QString(), QStringLiteral("edit-clear"));
+        Botao(f.Folha, QStringLiteral("btnLimpaCodBar") + Sufixo, QString(), QStringLiteral("edit-delete"));
     f.Limpa->setToolTip(QObject::tr("Limpar"));
     auto* codbar = new QHBoxLayout;
     codbar->addWidget(f.CodBar, 1);
@@ -465,7 +465,7 @@ TFolhaContasTributos& TAbaBanco::CriaFolhaContasTributos(const QString& nome, co
     f.CodBarra = Edicao(f.Folha, ds, QStringLiteral("dbeCodBarraTributo") + Sufixo,
                         QStringLiteral("CODIGO_BARRA_BOLETO"));
     f.LimpaCodBarra = Botao(f.Folha, QStringLiteral("btnLimpaCodBarraTributo") + Sufixo, QString(),
-                            QStringLiteral("edit-clear"));
+                            QStringLiteral("edit-delete"));
     f.LimpaCodBarra->setToolTip(QObject::tr("Limpar"));
     auto* codbar = new QHBoxLayout;
     codbar->addWidget(f.CodBarra, 1);
@@ -484,7 +484,7 @@ TFolhaContasTributos& TAbaBanco::CriaFolhaContasTributos(const QString& nome, co
         f.Bloco[b]->OnExit = [this, bloco](QObject*) { Form.SaidaBlocoTributo(*this, bloco); };
     }
     f.LimpaLinha = Botao(f.Folha, QStringLiteral("btnLimpaLinhaTributo") + Sufixo, QString(),
-                         QStringLiteral("edit-clear"));
+                         QStringLiteral("edit-delete"));
     f.LimpaLinha->setToolTip(QObject::tr("Limpar"));
     linha->addWidget(f.LimpaLinha);
     linha->addStretch();

@@ -131,6 +131,10 @@ TDBCodeEdit* CodigoComPesquisa(QWidget* pai, TDataSource* fonte, const QString& 
     c->Check.SQL = sqlDescricao; // no message: an unknown code is the screen's rule to judge
     if (saida)
         c->OnCheck = [saida](TDBCodeEdit&, const TCodeRow&) { saida(); };
+    // the screen's exit rules run on every exit, not only after a change: the boleto bank's sets
+    // the default bar-code type of a bank already shown, the paying bank's takes the supplier's
+    // bank again
+    c->Edit()->OnExit = [c](QObject*) { c->CheckCode(true); };
     return c;
 }
 

@@ -36,7 +36,7 @@ QToolButton* Botao(QWidget* pai, const QString& nome, const QString& texto, cons
 // on `campo`, its button `nomeBotao` and the description `nomeDescricao` (a TDBText on
 // `campoDescricao`, or a plain label the code edit fills from `sqlDescricao`, a statement on
 // :CODIGO). The lookup `sqlPesquisa` writes its column `coluna` into the field; `saida`, the
-// screen's exit rule, runs as the code edit's check whenever the code changed.
+// screen's exit rule, runs as the code edit's check on every exit and after a lookup.
 TDBCodeEdit* CodigoComPesquisa(QWidget* pai, TDataSource* fonte, const QString& campo,
                                const QString& nomeEdicao, const QString& nomeBotao,
                                const QString& nomeDescricao, const QString& campoDescricao,

@@ -62,6 +62,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaComponentes() {
                               QStringLiteral("document-properties"));
     for (QToolButton* b : {B_AtualizaCadForn, B_Leitor})
         b->setMinimumSize(67, 26);
+    // the bank tabs are tall: the tool bar keeps its height
+    ToolBar1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Panel_ToolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Panel_ToolBar->setMinimumHeight(Panel_ToolBar->sizeHint().height());
     // the exit button stays last
     for (QToolButton* b : {B_Novo, B_Grava, B_AtualizaCadForn, B_Leitor, B_Sair})
         static_cast<QHBoxLayout*>(ToolBar1->layout())->removeWidget(b);

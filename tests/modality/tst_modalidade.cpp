@@ -81,9 +81,10 @@ class tst_modalidade : public QObject {
     TF_Titulo_Pagar_Detalhe_Modalidade* form = nullptr;
 
     // Opens the screen as the payable detail does, on a new row of the title or on its row `id`.
-    void abre(int titulo, int id = 0) {
+    void abre(int titulo, int id = 0, bool notaFechada = false) {
         dados = std::make_unique<kt::TituloModalidade>(*tdb, titulo);
         form = CriaForm<TF_Titulo_Pagar_Detalhe_Modalidade>();
+        form->v_nota_entrada_fechado = notaFechada;
         form->SetTitulo(&dados->titulo);
         form->SetFonteModalidade(&dados->fonte);
         form->MainTable = &dados->modalidade;
@@ -271,6 +272,17 @@ private Q_SLOTS:
         QCOMPARE(campo("BANCO_MODALIDADE").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
     }
 
+    // A title of a closed entry note opens read-only, without saving.
+    void notaDeEntradaFechada() {
+        abre(14, 0, true);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{form->DBEdit2, form->SpeedButton6, form->B_Novo, form->B_Grava,
+                                             form->B_AtualizaCadForn, form->B_Leitor})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        for (TAbaBanco* a : form->Abas())
+            QVERIFY(!a->Valor->isEnabled() || a->Valor->isReadOnly());
+    }
+
     // The supplier's bank comes from its first active own account when the register has none.
     void bancoDoFornecedorPelaContaDaEntidade() {
         tdb->exec("UPDATE kerva_mat.fornecedor SET codigo_banco = NULL WHERE codigo_fornecedor = 1016");
@@ -356,6 +368,21 @@ private Q_SLOTS:
         QCOMPARE(noBanco("valor_documento").toDouble(), 1935.37);
         QCOMPARE(noBanco("campo_livre").toString(), QStringLiteral("2201009000000070103004455"));
         QCOMPARE(noBanco("id_tipo_codbar").toInt(), 1237);
+    }
+
+    // Leaving the boleto bank as the supplier's register gave it still sets that bank's default
+    // bar-code type.
+    void bancoDoBoletoDoFornecedor() {
+        abre(15);
+        bancoPagador(237);
+        escolhe(form->DBComboBox1, "Título de Terceiro");
+        TAbaBanco* aba = form->AbaAtual();
+        QCOMPARE(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 33);
+        QVERIFY(campo("ID_TIPO_CODBAR").IsNull());
+        aba->Cobranca.BancoBoleto->setFocus();
+        sai(aba->Cobranca.BancoBoleto);
+        QCOMPARE(campo("ID_TIPO_CODBAR").AsInteger(), 1033);
+        QCOMPARE(aba->Cobranca.NomeBancoBoleto->text(), QStringLiteral("BANCO SANTANDER (BRASIL) S.A."));
     }
 
     // The second Bradesco type on the typable line: two layout rows naming one column join their
