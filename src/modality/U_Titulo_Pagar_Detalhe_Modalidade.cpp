@@ -599,6 +599,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DefaultsFavorecido() {
         Campo(QStringLiteral("CNPJ_CPF_FAVORECIDO")).SetValue(documento);
         Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))
             .SetValue(ValorTitulo(QStringLiteral("CODIGO_BANCO_FAVORECIDO_CCE")));
+        // the bank's name follows the beneficiary's bank (the supplier's was shown until now)
+        Campo(QStringLiteral("BANCO_CREDITO"))
+            .SetValue(NomeBanco(Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value()));
         Campo(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"))
             .SetValue(ValorTitulo(QStringLiteral("AGENCIA_FAVORECIDO_CCE")));
         Campo(QStringLiteral("CONTA_CORRENTE_FORNECEDOR"))

@@ -319,6 +319,7 @@ private Q_SLOTS:
         QCOMPARE(campo("CNPJ_CPF_FAVORECIDO").AsString(), QStringLiteral("123.456.789-09"));
         QCOMPARE(campo("RAZAO_SOCIAL_FAVORECIDO").AsString(), QStringLiteral("JOAO DA SILVA PRODUTOR RURAL"));
         QCOMPARE(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 341);
+        QCOMPARE(campo("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
         QCOMPARE(campo("CONTA_CORRENTE_FORNECEDOR").AsString(), QStringLiteral("55443"));
         delete form;
         form = nullptr;
