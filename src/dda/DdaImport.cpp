@@ -44,10 +44,13 @@ class LayoutsBoleto {
 public:
     explicit LayoutsBoleto(TDatabase& db) {
         m_q.SetDatabase(&db);
-        m_q.SQL.Add("SELECT NOME_CAMPO, POSICAO, TAMANHO, ID_TIPO_CODBAR");
-        m_q.SQL.Add("  FROM KERVA_FIN.CONFIG_BOLETO");
-        m_q.SQL.Add(" WHERE CODIGO_BANCO = :CODIGO_BANCO AND TIPO = 0");
-        m_q.SQL.Add(" ORDER BY ORDEM, SEQUENCIAL_CONFIG_BOLETO");
+        // the bar-code rows of the bank's default bar-code type
+        m_q.SQL.Add("SELECT C.NOME_CAMPO, C.POSICAO, C.TAMANHO, C.ID_TIPO_CODBAR");
+        m_q.SQL.Add("  FROM KERVA_FIN.V_CONFIG_BOLETO C");
+        m_q.SQL.Add("  JOIN KERVA_FIN.TIPO_CODBAR T ON T.ID_TIPO_CODBAR = C.ID_TIPO_CODBAR");
+        m_q.SQL.Add(" WHERE C.CODIGO_BANCO = :CODIGO_BANCO AND C.TIPO = 0");
+        m_q.SQL.Add("   AND T.CODIGO_BANCO = C.CODIGO_BANCO AND T.CODIGO_BARRA_PADRAO = 1");
+        m_q.SQL.Add(" ORDER BY C.ORDEM, C.SEQUENCIAL_CONFIG_BOLETO");
     }
 
     QList<DdaBoletoField> campos(int banco) {

@@ -749,9 +749,10 @@ private Q_SLOTS:
                    "OR kerva.so_numero(cgc_matriz) LIKE '55443322%'")
                 .toInt(),
             0);
-        // the boleto value layout the 240 import reads
-        QCOMPARE(tdb.scalar("SELECT count(*) FROM kerva_fin.config_boleto WHERE tipo = 0 AND nome_campo = "
-                            "'VALOR_DOCUMENTO' AND codigo_banco IN (33, 237)")
+        // the boleto value layout the 240 import reads (the bank's default bar-code type)
+        QCOMPARE(tdb.scalar("SELECT count(*) FROM kerva_fin.v_config_boleto c JOIN kerva_fin.tipo_codbar t "
+                            "ON t.id_tipo_codbar = c.id_tipo_codbar WHERE c.tipo = 0 AND c.nome_campo = "
+                            "'VALOR_DOCUMENTO' AND c.codigo_banco IN (33, 237) AND t.codigo_barra_padrao = 1")
                      .toInt(),
                  2);
         QCOMPARE(tdb.scalar("SELECT count(*) FROM kerva_fin.titulo_pagar WHERE data_baixa IS NULL").toInt(),
