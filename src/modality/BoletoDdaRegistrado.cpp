@@ -41,7 +41,8 @@ QList<TBoletoDda> BoletosDdaRegistrados(TDatabase& db, const TFiltroBoletoDda& f
     TQuery q;
     q.SetDatabase(&db);
     q.SQL.Add("SELECT I.ID_IMPORTACAO_DDA_ITEM, I.CODIGO_BARRA_BOLETO, I.CODIGO_BANCO_FORNECEDOR,");
-    q.SQL.Add("       I.CAMPO_LIVRE, I.VALOR_DOC, I.DATA_VENCIMENTO, B.NOME NOME_BANCO");
+    q.SQL.Add("       I.CAMPO_LIVRE, I.VALOR_DOC, I.DATA_VENCIMENTO, I.NOME_FORNECEDOR,");
+    q.SQL.Add("       B.NOME NOME_BANCO");
     q.SQL.Add("  FROM KERVA_FIN.IMPORTACAO_DDA_ITEM I");
     q.SQL.Add("  LEFT JOIN KERVA_FIN.BANCO B");
     q.SQL.Add("    ON B.CODIGO_BANCO = COALESCE(CAST(NULLIF(KERVA.SO_NUMERO(SUBSTR(I.CODIGO_BARRA_BOLETO, 1, "
@@ -80,6 +81,7 @@ QList<TBoletoDda> BoletosDdaRegistrados(TDatabase& db, const TFiltroBoletoDda& f
         if (!q.FieldByName("DATA_VENCIMENTO").IsNull())
             b.vencimento = q.FieldByName("DATA_VENCIMENTO").AsDate();
         b.nomeBanco = q.FieldByName("NOME_BANCO").AsString().trimmed();
+        b.beneficiario = q.FieldByName("NOME_FORNECEDOR").AsString().trimmed();
         boletos.append(b);
     }
     return boletos;

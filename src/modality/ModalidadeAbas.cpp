@@ -427,8 +427,6 @@ TFolhaCobranca& TAbaBanco::CriaFolhaCobranca(const QString& nome, const QString&
 
     QObject::connect(f.CadastrarBancos, &QToolButton::clicked, &Form,
                      [this] { RunGuarded([this] { Form.SpeedButton7Click(); }); });
-    // like the top panel's: the bank register is not part of this build yet
-    f.CadastrarBancos->setEnabled(false);
     f.Layout->OnChange = [this](QObject*) { Form.CliqueLayoutCobranca(*this); };
     f.CodBar->OnExit = [this](QObject*) { Form.SaidaCodBarCobranca(*this); };
     QObject::connect(f.Limpa, &QToolButton::clicked, &Form,

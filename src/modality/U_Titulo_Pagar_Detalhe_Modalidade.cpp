@@ -3,6 +3,8 @@
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "banks/U_Banco.h"
+
 #include "framework/core/Exceptions.h"
 #include "framework/data/Params.h"
 #include "framework/dbcontrols/CodeEdit.h"
@@ -102,8 +104,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaComponentes() {
     topo->addWidget(DBText2, 1);
     FormLayout->addWidget(Panel1);
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { Executa([this] { SpeedButton7Click(); }); });
-    // the bank register is not part of this build yet
-    SpeedButton7->setEnabled(false);
 
     Q_Grid = new TCamposBoleto(this);
     Q_Grid->OnValorAlterado = [this](int) { RunGuarded([this] { SetaValorCampoBoleto(false); }); };
@@ -372,11 +372,19 @@ QString SqlTipoDocUnibanco() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     TF_DetailGrid2::FormCreate();
+    // a boleto that differs from the one registered in DDA, confirmed by the clerk, is recorded
+    // with the row it was typed in, in the same transaction
+    OnCommit = [this](bool excluiu) {
+        if (!excluiu)
+            registraDivergenciaDda();
+    };
     SQL_TipoDocUnb = SqlTipoDocUnibanco();
     SQL_FilialCitiBank = SqlFilialCitibank();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
+    m_codigoConferidoDda.clear();
+    m_divergenciaDda.reset();
     // the screen's own data source follows the row whichever source the controls are bound to:
     // the code edits take the row shown from it
     m_fontePropria->SetDataSet(nullptr);
@@ -687,7 +695,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click() {
-    // opens the bank register modally once it is part of the module
+    // the bank register, modal, released when it closes; a layout changed there is read by the
+    // next split, which reads the layout rows each time
+    AbreCadastroBancos(this);
 }
 
 // ---------------------------------------------------------------- beneficiary

@@ -8,6 +8,7 @@
 
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -55,6 +56,13 @@ public:
     // Splits the current bank's collection code into the row by the boleto layout.
     void SetarCodBarraBoleto();
     void Grava() override;
+    // Holds the collection code of the tab as it stands in its edit against the boletos the
+    // banks registered in DDA for the title's supplier group, value and due date. A code that
+    // differs from every registered one asks (default No; No keeps the focus on the code and
+    // aborts); the difference the clerk confirmed is written as an occurrence of the title in the
+    // save's transaction. No registered boleto while the supplier's boletos usually come by DDA:
+    // a word of information. A registered boleto: nothing. A code is asked about once.
+    void ConfereBoletoDda(TAbaBanco& aba);
 
     QString leiaute_pagfor;
     double NovoCodBanco = 0;
@@ -200,6 +208,15 @@ private:
     void criaComponentes();
     void ligaFonte(TDataSource* fonte);
     void bloqueiaFavorecidoRegistrado();
+    void registraDivergenciaDda();
+
+    // the last collection code held against the DDA, and the difference the clerk confirmed
+    QString m_codigoConferidoDda;
+    struct TDivergenciaDda {
+        QString codigo;    // the code typed or read (44 digits)
+        QString descricao; // both boletos and what differs, for the occurrence
+    };
+    std::optional<TDivergenciaDda> m_divergenciaDda;
 
     TQuery* m_titulo = nullptr;
     TDataSource* m_fonte = nullptr;

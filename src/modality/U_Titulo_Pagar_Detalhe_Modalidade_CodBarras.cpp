@@ -251,6 +251,9 @@ void confereCodBarCobranca(TF_Titulo_Pagar_Detalhe_Modalidade& f, TAbaBanco& aba
     const bool linha = c.Layout->ItemIndex() == 1;
     if (const auto falha = VerificaCodBarraCobranca(texto, linha))
         recusa(*falha);
+    // held against the DDA once the row says whose boleto it is (the save checks it again)
+    if (!aba.ExigeBancoBoleto() || !f.Vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")))
+        f.ConfereBoletoDda(aba);
     if (aba.Banco == 33 && f.EmEdicao())
         f.Campo(QStringLiteral("CODIGO_BARRA_BOLETO"))
             .SetAsString(linha ? LinhaDigitavelParaCodBarra(texto) : texto);

@@ -6,6 +6,8 @@
 #include "framework/core/Exceptions.h"
 #include "framework/widgets/DialogService.h"
 
+#include <QTabWidget>
+
 namespace {
 const QString tituloOpcao = QStringLiteral(".:: Opção Não Disponível ::.");
 const QString transferenciaPix = QStringLiteral("\"Transferências via PIX\"");
@@ -37,7 +39,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
                     obrigatorio(QStringLiteral("\"CHAVE PIX\""));
             }
         }
+    // the code as it stands in the edit, again: it may have changed without leaving the edit
+    if (MainTable && MainTable->Active())
+        if (TAbaBanco* aba = AbaAtual(); aba && aba->Cobranca.CodBar && aba->Folhas &&
+                                         aba->Folhas->currentWidget() == aba->Cobranca.Folha &&
+                                         aba->ValidaCodBarCobranca(ModalidadePagamento()))
+            ConfereBoletoDda(*aba);
     TF_DetailGrid2::Grava();
+    // saved: the difference is recorded, and the next row's code is asked about afresh
+    m_divergenciaDda.reset();
+    m_codigoConferidoDda.clear();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick() {

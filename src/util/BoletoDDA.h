@@ -44,7 +44,8 @@ struct TBoletoDda {
     QString campoLivre; // free field of its bar code (beneficiary part)
     Cents valor = 0;
     std::optional<QDate> vencimento;
-    QString nomeBanco; // empty when not known
+    QString nomeBanco;    // empty when not known
+    QString beneficiario; // the name the file gives for the beneficiary; empty when not known
 };
 
 enum class TSituacaoBoletoDda {

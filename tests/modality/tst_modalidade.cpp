@@ -161,6 +161,55 @@ class tst_modalidade : public QObject {
         sai(aba->Cobranca.BancoBoleto);
         QCOMPARE(campo("ID_TIPO_CODBAR").AsInteger(), 1237);
     }
+    // A Bradesco boleto for title `titulo` (its due date and value) with this free field, its
+    // general check digit worked out as a bank (or a forger) would.
+    QString boletoDoTitulo(int titulo, const QString& campoLivre) {
+        const QDate vencimento = tdb->scalar(QString("SELECT data_vencimento FROM kerva_fin.titulo_pagar "
+                                                     "WHERE sequencial_titulo_pagar = %1")
+                                                 .arg(titulo))
+                                     .toDate();
+        const qint64 centavos =
+            tdb->scalar(QString("SELECT CAST(round(valor * 100) AS bigint) FROM kerva_fin.titulo_pagar "
+                                "WHERE sequencial_titulo_pagar = %1")
+                            .arg(titulo))
+                .toLongLong();
+        const QString semDigito = "2379" + QString::number(1000 + QDate(2025, 2, 22).daysTo(vencimento)) +
+                                  QString::number(centavos).rightJustified(10, u'0') + campoLivre;
+        int soma = 0;
+        for (qsizetype i = semDigito.size() - 1, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1)
+            soma += semDigito.at(i).digitValue() * int(peso);
+        const int r = soma % 11;
+        return semDigito.left(4) + QString::number(r >= 2 && r <= 9 ? 11 - r : 1) + semDigito.mid(4);
+    }
+    // The boleto the bank registered against title `titulo`'s supplier, as a DDA return file
+    // brings it (item 9001 of today's first file).
+    void registraNoDda(int titulo, const QString& codigo) {
+        tdb->exec(
+            QString(
+                "INSERT INTO kerva_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+                "tipo_inscricao_fornecedor, cnpj_fornecedor, nome_fornecedor, codigo_banco_fornecedor, "
+                "data_vencimento, data_emissao_doc, valor_doc, codigo_barra_boleto) "
+                "SELECT 9001, 1, 2, kerva.so_numero(f.cgc), 'BENEFICIARIO DO DDA', 237, t.data_vencimento, "
+                "t.data_emissao, t.valor, '%2' FROM kerva_fin.titulo_pagar t JOIN kerva_mat.fornecedor f "
+                "ON f.codigo_fornecedor = t.codigo_fornecedor WHERE t.sequencial_titulo_pagar = %1")
+                .arg(titulo)
+                .arg(codigo));
+    }
+    int ocorrenciasDivergentes(int titulo) {
+        return tdb
+            ->scalar(
+                QString("SELECT count(*) FROM kerva_fin.historico_ocorrencia WHERE id_ocorrencia_pagar = "
+                        "13 AND sequencial_titulo_pagar = %1")
+                    .arg(titulo))
+            .toInt();
+    }
+    int instrucoes(int titulo) {
+        return tdb
+            ->scalar(QString("SELECT count(*) FROM kerva_fin.titulo_pagar_modalidade WHERE "
+                             "sequencial_titulo_pagar = %1")
+                         .arg(titulo))
+            .toInt();
+    }
     void lerCodigo(TAbaBanco* aba, const QString& codigo) {
         digita(aba->Cobranca.CodBar, codigo);
         QTest::keyClick(aba->Cobranca.CodBar, Qt::Key_Return);
@@ -369,6 +418,118 @@ private Q_SLOTS:
         QCOMPARE(noBanco("valor_documento").toDouble(), 1935.37);
         QCOMPARE(noBanco("campo_livre").toString(), QStringLiteral("2201009000000070103004455"));
         QCOMPARE(noBanco("id_tipo_codbar").toInt(), 1237);
+    }
+
+    // "Cadastrar Bancos" opens the bank register modally; a layout changed there is the one the
+    // next code is split by.
+    void cadastrarBancos() {
+        boletoBradesco();
+        TAbaBanco* aba = form->AbaAtual();
+        QVERIFY(aba->Cobranca.CadastrarBancos->isEnabled());
+        QVERIFY(form->SpeedButton7->isEnabled());
+        QString aberta;
+        // polled: the register exists only once the click has run
+        auto* t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [&, t] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            t->stop();
+            t->deleteLater();
+            aberta = modal->objectName();
+            // the clerk shortens the free field of Bradesco's layout
+            tdb->exec("UPDATE kerva_fin.config_boleto SET tamanho = 20 WHERE codigo_banco = 237 AND tipo = 0 "
+                      "AND nome_campo = 'CAMPO_LIVRE' AND COALESCE(id_tipo_codbar, 1237) = 1237");
+            modal->close();
+        });
+        t->start();
+        const auto restaura = qScopeGuard([&] {
+            tdb->exec("UPDATE kerva_fin.config_boleto SET tamanho = 25 WHERE codigo_banco = 237 AND tipo = 0 "
+                      "AND nome_campo = 'CAMPO_LIVRE' AND COALESCE(id_tipo_codbar, 1237) = 1237");
+        });
+        aba->Cobranca.CadastrarBancos->click();
+        // back on the screen, as the window manager gives it back
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        lerCodigo(aba, codBarDemo);
+        const QString campoLivre = campo("CAMPO_LIVRE").AsString();
+        QCOMPARE(aberta, QStringLiteral("F_Banco"));
+        QCOMPARE(campoLivre, QStringLiteral("22010090000000701030"));
+    }
+
+    // A boleto held against the one its bank registered in DDA. The genuine one saves without a
+    // word; a forgery (the free field sends the money to another account, its check digit
+    // recomputed) asks, No by default: No keeps the focus on the code and saves nothing, Yes saves
+    // and the title's history records who confirmed which code.
+    void boletoAdulterado() {
+        const QString genuino = boletoDoTitulo(15, "2201009000000070103004455");
+        const QString forjado = boletoDoTitulo(15, "7788009000000070199887765");
+        QVERIFY(kerva::CodBarraValido(genuino) && kerva::CodBarraValido(forjado));
+        registraNoDda(15, genuino);
+        const auto limpa = qScopeGuard([&] {
+            tdb->exec("DELETE FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda_item = 9001");
+            tdb->exec("DELETE FROM kerva_fin.historico_ocorrencia WHERE id_ocorrencia_pagar = 13");
+        });
+        const int antes = instrucoes(15);
+
+        boletoBradesco();
+        lerCodigo(form->AbaAtual(), genuino);
+        QVERIFY2(dialogs->records().isEmpty(), qPrintable(dialogs->messages().join('\n')));
+        form->B_Grava->click();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(instrucoes(15), antes + 1);
+        QCOMPARE(ocorrenciasDivergentes(15), 0);
+        cleanup();
+        init();
+
+        // the forgery, answered with the default (No)
+        boletoBradesco();
+        TAbaBanco* aba = form->AbaAtual();
+        dialogs->answer(mrNo);
+        lerCodigo(aba, forjado);
+        QCOMPARE(dialogs->records().size(), 1);
+        const auto& aviso = dialogs->records().first();
+        QCOMPARE(aviso.buttons, mbYesNoDefaultNo);
+        QVERIFY2(
+            aviso.text.startsWith("Atenção! O código de barras informado não confere com o boleto registrado "
+                                  "no DDA para este fornecedor (banco 237, vencimento "),
+            qPrintable(aviso.text));
+        QVERIFY2(aviso.text.contains("BENEFICIARIO DO DDA") &&
+                     aviso.text.contains("Diverge em: campo livre.") &&
+                     aviso.text.endsWith("Pode ser um boleto adulterado. Deseja continuar?"),
+                 qPrintable(aviso.text));
+        QVERIFY(aba->Cobranca.CodBar->hasFocus());
+        // saving asks again about the code as it stands, and No saves nothing
+        dialogs->answer(mrNo);
+        form->B_Grava->click();
+        QVERIFY(form->isVisible());
+        QCOMPARE(instrucoes(15), antes + 1);
+        QCOMPARE(dialogs->records().size(), 2);
+
+        // Yes: the code is split, the save asks no more, and the difference is recorded with the
+        // row in one transaction
+        dialogs->answer(mrYes);
+        lerCodigo(aba, forjado);
+        QCOMPARE(dialogs->records().size(), 3);
+        QCOMPARE(campo("CAMPO_LIVRE").AsString(), QStringLiteral("7788009000000070199887765"));
+        form->B_Grava->click();
+        QCOMPARE(dialogs->records().size(), 3);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(instrucoes(15), antes + 2);
+        QCOMPARE(ocorrenciasDivergentes(15), 1);
+        const QString complemento = tdb->scalar("SELECT complemento || '|' || observacao || '|' || usuario "
+                                                "FROM kerva_fin.historico_ocorrencia "
+                                                "WHERE id_ocorrencia_pagar = 13")
+                                        .toString();
+        QVERIFY2(complemento.startsWith(forjado +
+                                        "|Boleto divergente do registrado no DDA. Informado: " + forjado) &&
+                     complemento.contains("item 9001 do DDA") && complemento.contains("|"),
+                 qPrintable(complemento));
+        tdb->exec("DELETE FROM kerva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 15 AND "
+                  "id_titulo_pagar_modalidade NOT IN (SELECT id_titulo_pagar_modalidade FROM "
+                  "kerva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 15 ORDER BY 1 LIMIT " +
+                  QString::number(antes) + ")");
     }
 
     // Leaving the boleto bank as the supplier's register gave it still sets that bank's default

@@ -56,6 +56,11 @@ int QtDialogService::message(TMsgDlgType kind, const QString& text, TMsgDlgButto
         box.setDefaultButton(add("&Sim", QMessageBox::YesRole, mrYes));
         box.setEscapeButton(add("&Não", QMessageBox::NoRole, mrNo));
         break;
+    case mbYesNoDefaultNo:
+        add("&Sim", QMessageBox::YesRole, mrYes);
+        box.setDefaultButton(add("&Não", QMessageBox::NoRole, mrNo));
+        box.setEscapeButton(map.last().first);
+        break;
     case mbYesNoCancel:
         box.setDefaultButton(add("&Sim", QMessageBox::YesRole, mrYes));
         add("&Não", QMessageBox::NoRole, mrNo);
@@ -66,7 +71,7 @@ int QtDialogService::message(TMsgDlgType kind, const QString& text, TMsgDlgButto
     for (const auto& [button, result] : map)
         if (box.clickedButton() == button)
             return result;
-    return buttons == mbOK ? mrOk : buttons == mbYesNo ? mrNo : mrCancel;
+    return buttons == mbOK ? mrOk : (buttons == mbYesNo || buttons == mbYesNoDefaultNo) ? mrNo : mrCancel;
 }
 
 QString QtDialogService::qtFilter(const QString& filter) {
@@ -170,6 +175,7 @@ int ScriptedDialogService::message(TMsgDlgType kind, const QString& text, TMsgDl
         m_queue.pop_front();
     } else if (m_queue.empty() && m_hasDefault) {
         r.result = m_default != mrNone                                ? m_default
+                   : buttons == mbYesNoDefaultNo                      ? mrNo
                    : (buttons == mbYesNo || buttons == mbYesNoCancel) ? mrYes
                                                                       : mrOk;
     } else {

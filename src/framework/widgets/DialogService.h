@@ -10,7 +10,9 @@
 class QWidget;
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
-enum TMsgDlgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel };
+// mbYesNoDefaultNo: Yes and No with No as the default button (Enter answers No), for questions
+// whose safe answer is No.
+enum TMsgDlgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel, mbYesNoDefaultNo };
 // The button the user chose (the values a caller may keep as an integer).
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
@@ -89,8 +91,9 @@ public:
     ScriptedDialogService& answer(int button);
     // Queues the file name for the next open or save dialog (empty: the user cancels).
     ScriptedDialogService& answerFile(const QString& fileName);
-    // When nothing is queued, answer message boxes with this button (the first choice of the box
-    // when mrNone: OK or Yes) and file dialogs with cancel, instead of failing.
+    // When nothing is queued, answer message boxes with this button (when mrNone, the box's
+    // default: OK, Yes, or No for mbYesNoDefaultNo) and file dialogs with cancel, instead of
+    // failing.
     void setDefaultAnswer(int button) {
         m_default = button;
         m_hasDefault = true;
