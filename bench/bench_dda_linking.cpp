@@ -59,27 +59,38 @@ void carrega(kt::TestDatabase& tdb, int pendentes) {
     tdb.exec("ANALYZE");
 }
 
+// The DDA list of one file day of bank 237, with its update object, the DDA parameters and the
+// linking on it, opened as the screen opens it.
+struct ListaDDA {
+    TQuery lista;
+    TUpdateSQL upd;
+    TQuery parametros;
+    TVinculoDDA vinculo{lista, parametros};
+
+    explicit ListaDDA(int dia) {
+        lista.SQL.SetText(SqlIntegracaoDDA());
+        lista.SetCachedUpdates(true);
+        TVinculoDDA::ConfiguraAtualizacao(upd);
+        lista.SetUpdateObject(&upd);
+        lista.ParamByName("CODIGO_EMPRESA").SetAsInteger(1);
+        lista.ParamByName("DATA_INICIAL").SetAsDate(QDate(2030, 1, dia));
+        lista.ParamByName("DATA_FINAL").SetAsDate(QDate(2030, 1, dia));
+        lista.ParamByName("CODIGO_BANCO").SetAsInteger(237);
+        lista.ParamByName("LAYOUT").SetAsString("CNAB500");
+        parametros.SQL.SetText(SqlParametrosDDA());
+        parametros.Open();
+        vinculo.LigaEventos();
+        vinculo.EmpresaSelecionada = [] { return 1.0; };
+        lista.Open();
+    }
+};
+
 double mede(int pendentes) {
     kt::TestDatabase tdb;
     carrega(tdb, pendentes);
-    TQuery lista;
-    lista.SQL.SetText(SqlIntegracaoDDA());
-    lista.SetCachedUpdates(true);
-    TUpdateSQL upd;
-    TVinculoDDA::ConfiguraAtualizacao(upd);
-    lista.SetUpdateObject(&upd);
-    lista.ParamByName("CODIGO_EMPRESA").SetAsInteger(1);
-    lista.ParamByName("DATA_INICIAL").SetAsDate(QDate(2030, 1, 20));
-    lista.ParamByName("DATA_FINAL").SetAsDate(QDate(2030, 1, 20));
-    lista.ParamByName("CODIGO_BANCO").SetAsInteger(237);
-    lista.ParamByName("LAYOUT").SetAsString("CNAB500");
-    TQuery parametros;
-    parametros.SQL.SetText(SqlParametrosDDA());
-    parametros.Open();
-    TVinculoDDA vinculo(lista, parametros);
-    vinculo.LigaEventos();
-    vinculo.EmpresaSelecionada = [] { return 1.0; };
-    lista.Open();
+    ListaDDA l(20);
+    TQuery& lista = l.lista;
+    TVinculoDDA& vinculo = l.vinculo;
     if (lista.RecordCount() != Itens)
         qFatal("list holds %d items", lista.RecordCount());
 
@@ -127,24 +138,9 @@ double marca(int itens) {
                  "FROM generate_series(1, %1) k")
                  .arg(itens));
     tdb.exec("ANALYZE");
-    TQuery lista;
-    lista.SQL.SetText(SqlIntegracaoDDA());
-    lista.SetCachedUpdates(true);
-    TUpdateSQL upd;
-    TVinculoDDA::ConfiguraAtualizacao(upd);
-    lista.SetUpdateObject(&upd);
-    lista.ParamByName("CODIGO_EMPRESA").SetAsInteger(1);
-    lista.ParamByName("DATA_INICIAL").SetAsDate(QDate(2030, 1, 21));
-    lista.ParamByName("DATA_FINAL").SetAsDate(QDate(2030, 1, 21));
-    lista.ParamByName("CODIGO_BANCO").SetAsInteger(237);
-    lista.ParamByName("LAYOUT").SetAsString("CNAB500");
-    TQuery parametros;
-    parametros.SQL.SetText(SqlParametrosDDA());
-    parametros.Open();
-    TVinculoDDA vinculo(lista, parametros);
-    vinculo.LigaEventos();
-    vinculo.EmpresaSelecionada = [] { return 1.0; };
-    lista.Open();
+    ListaDDA l(21);
+    TQuery& lista = l.lista;
+    TVinculoDDA& vinculo = l.vinculo;
     if (lista.RecordCount() != itens)
         qFatal("list holds %d items", lista.RecordCount());
     QVariantList ids;

@@ -2,23 +2,16 @@
 
 #include "framework/data/Database.h"
 #include "framework/data/Query.h"
+#include "util/CodBarras.h"
 
 namespace kerva {
 
 namespace {
 
-QString digitos(const QString& texto) {
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit() && c.unicode() < 128)
-            d += c;
-    return d;
-}
-
 // The condition on the supplier group and its parameter: the root of a CNPJ, the whole CPF. The
 // return files keep the document with or without a leading zero (14 or 15 digits).
 bool grupo(TQuery& q, const QString& cnpjCpf) {
-    const QString d = digitos(cnpjCpf);
+    const QString d = SoDigitos(cnpjCpf);
     if (d.size() == 14) {
         q.SQL.Add(" WHERE I.TIPO_INSCRICAO_FORNECEDOR = 2");
         q.SQL.Add(
@@ -67,7 +60,7 @@ QList<TBoletoDda> BoletosDdaRegistrados(TDatabase& db, const TFiltroBoletoDda& f
     for (q.First(); !q.Eof(); q.Next()) {
         TBoletoDda b;
         b.id = q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsLargeInt();
-        const QString codigo = digitos(q.FieldByName("CODIGO_BARRA_BOLETO").AsString());
+        const QString codigo = SoDigitos(q.FieldByName("CODIGO_BARRA_BOLETO").AsString());
         // The bank and free field of the registered bar code; the item's bank and free field when
         // the file gave no bar code.
         if (codigo.size() == 44) {

@@ -16,6 +16,7 @@
 #include "modality/CamposBoleto.h"
 #include "modality/LeitorCodBar.h"
 #include "modality/ModalidadeControles.h"
+#include "util/CodBarras.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -24,17 +25,15 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace kerva::modalidade;
 
 namespace {
 
 // The person kind of a document by its digits: 11 a CPF, anything else a CNPJ.
 QString pessoaDoDocumento(const QString& documento) {
-    QString digitos;
-    for (QChar c : documento)
-        if (c.isDigit())
-            digitos += c;
-    return digitos.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
+    return kerva::SoDigitos(documento).size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
 }
 
 } // namespace
@@ -774,6 +773,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFavorecido(TAbaBanco& aba, TD
 
 // ---------------------------------------------------------------- supplier register
 
+namespace {
+
+// Writes the supplier's row with the statement `monta` prepares and says how it went; a failure
+// (or no row) is told and aborts.
+void AtualizaFornecedor(const std::function<void(TQuery&)>& monta) {
+    using F = TF_Titulo_Pagar_Detalhe_Modalidade;
+    try {
+        TQuery q;
+        monta(q);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1)
+            throw Exception(F::tr("Fornecedor não encontrado."));
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        MessageDlg(F::tr("Não foi possível atualizar os dados no cad. do forncedor!"), mtWarning);
+        Abort();
+    }
+    MessageDlg(F::tr("Dados atualizados!"), mtWarning);
+}
+
+} // namespace
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
     if (MessageDlg(tr("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
                       "cadastro do fornecedor?"),
@@ -789,8 +811,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
     }
     if (TAbaBanco* aba = AbaAtual())
         ValidaChavePix(*aba);
-    try {
-        TQuery q;
+    AtualizaFornecedor([this](TQuery& q) {
         q.SQL.Add(QStringLiteral(
             "UPDATE KERVA_MAT.FORNECEDOR SET TIPO_CHAVE = :tipo_chave, CHAVE_PIX = :chave_pix"));
         q.SQL.Add(QStringLiteral(" WHERE CODIGO_FORNECEDOR = :codigo_fornecedor"));
@@ -799,21 +820,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
         q.ParamByName(QStringLiteral("chave_pix")).SetAsString(Campo(QStringLiteral("CHAVE_PIX")).AsString());
         q.ParamByName(QStringLiteral("codigo_fornecedor"))
             .SetValue(ValorTitulo(QStringLiteral("CODIGO_FORNECEDOR")));
-        q.ExecSQL();
-        if (q.RowsAffected() != 1)
-            throw Exception(tr("Fornecedor não encontrado."));
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        MessageDlg(tr("Não foi possível atualizar os dados no cad. do forncedor!"), mtWarning);
-        Abort();
-    }
-    MessageDlg(tr("Dados atualizados!"), mtWarning);
+    });
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
-    try {
-        TQuery q;
+    AtualizaFornecedor([this](TQuery& q) {
         q.SQL.Add(QStringLiteral("UPDATE KERVA_MAT.FORNECEDOR SET CODIGO_BANCO = :codigo_banco,"));
         q.SQL.Add(
             QStringLiteral("       CODIGO_AGENCIA = :codigo_agencia, DIGITO_AGENCIA = :digito_agencia,"));
@@ -836,14 +847,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
             .SetAsString(Campo(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).AsString());
         q.ParamByName(QStringLiteral("codigo_fornecedor"))
             .SetValue(ValorTitulo(QStringLiteral("CODIGO_FORNECEDOR")));
-        q.ExecSQL();
-        if (q.RowsAffected() != 1)
-            throw Exception(tr("Fornecedor não encontrado."));
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        MessageDlg(tr("Não foi possível atualizar os dados no cad. do forncedor!"), mtWarning);
-        Abort();
-    }
-    MessageDlg(tr("Dados atualizados!"), mtWarning);
+    });
 }

@@ -64,6 +64,15 @@ std::optional<double> numero(const QString& texto) {
 
 } // namespace
 
+QString SoDigitos(const QString& texto) {
+    QString d;
+    d.reserve(texto.size());
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            d += c;
+    return d;
+}
+
 QString TCodBarFEBRABAN::linhaDigitavel() const {
     return linhaDigitavelBloco1 + linhaDigitavelBloco2 + linhaDigitavelBloco3 + linhaDigitavelBloco4;
 }

@@ -87,6 +87,9 @@ QString insuficiente(int posicaoMaxima, int tamanhoTexto);
 
 // --------------------------------------------------------------- check digits
 
+// The ASCII digits of a text, in their order (punctuation, spaces and anything else dropped).
+QString SoDigitos(const QString& texto);
+
 // General check digit (position 5, modulo 11) of a collection bar code. Positions beyond the
 // text count as 0; a text holding anything but digits is invalid.
 bool CodBarraValido(const QString& codigo);
