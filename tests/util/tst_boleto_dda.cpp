@@ -20,7 +20,7 @@ const QString codB = "34192175100000999901090000000112345678900000";
 const QString codC = "00198000000000050000000000000000000000000000";
 
 TBoletoDda dda(qint64 id, int banco, const QString& livre, Cents valor, std::optional<QDate> venc) {
-    return TBoletoDda{id, banco, livre, valor, venc, banco == 237 ? "Bradesco" : QString()};
+    return TBoletoDda{id, banco, livre, valor, venc, banco == 237 ? "Bradesco" : QString(), QString()};
 }
 } // namespace
 
