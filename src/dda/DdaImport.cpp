@@ -221,9 +221,23 @@ DdaImportResult DdaImport::importa(const QByteArray& path, DdaLayout layout) {
     }
     DdaReader& reader = *aberto.value();
 
+    // Replacing a file throws away its links and marks for payment: No is the default, and the
+    // question says how much of that work the file holds.
     std::optional<qint64> anterior = arquivoAnterior(reader.header());
-    if (anterior && MessageDlg(ddamsg::arquivoJaImportado(), mtConfirmation, mbYesNo) != mrYes)
-        Abort();
+    if (anterior) {
+        TQuery q;
+        q.SetDatabase(&m_db);
+        q.SQL.Add(" SELECT COUNT(SEQUENCIAL_TITULO_PAGAR) AS VINCULADOS,");
+        q.SQL.Add("        COUNT(*) FILTER (WHERE ATUALIZADO = 1) AS MARCADOS");
+        q.SQL.Add("   FROM KERVA_FIN.IMPORTACAO_DDA_ITEM WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA");
+        q.ParamByName("ID_IMPORTACAO_DDA").SetAsLargeInt(*anterior);
+        q.Open();
+        const QString pergunta = ddamsg::arquivoJaImportado() + QLatin1Char('\n') +
+                                 ddamsg::trabalhoDoArquivo(q.FieldByName("VINCULADOS").AsInteger(),
+                                                           q.FieldByName("MARCADOS").AsInteger());
+        if (MessageDlg(pergunta, mtConfirmation, mbYesNoDefaultNo) != mrYes)
+            Abort();
+    }
 
     const int empresa = empresaDoArquivo(reader.header());
     return grava(reader, empresa, anterior);

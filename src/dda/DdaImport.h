@@ -107,6 +107,12 @@ inline QString arquivoJaImportado() {
     return QStringLiteral(
         "Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? ");
 }
+// The line under the duplicate question: what replacing the file throws away.
+inline QString trabalhoDoArquivo(int vinculados, int marcados) {
+    return QStringLiteral("Itens do arquivo vinculados a títulos: %1; marcados para pagamento: %2.")
+        .arg(vinculados)
+        .arg(marcados);
+}
 inline QString importacaoCancelada() {
     return QStringLiteral("Importação cancelada. Nenhum registro foi gravado.");
 }

@@ -569,13 +569,21 @@ private Q_SLOTS:
                      .toDouble(),
                  37.5);
 
+        // the item (pre-matched on import) marked for payment: the question counts both, and No
+        // is its default button
+        m_tdb->exec(
+            QStringLiteral(
+                "UPDATE kerva_fin.importacao_dda_item SET atualizado = 1 WHERE id_importacao_dda = %1")
+                .arg(id));
+        const QString pergunta = ddamsg::arquivoJaImportado() + "\n" + ddamsg::trabalhoDoArquivo(1, 1);
         dialogos.clear();
-        dialogos.answer(mrNo);
+        dialogos.setDefaultAnswer(mrNone);
         const auto nao = importa(caminho, 1, "BR", "CNAB240");
         QVERIFY(nao.abortou);
-        QCOMPARE(dialogos.messages(), QStringList{ddamsg::arquivoJaImportado()});
+        QCOMPARE(dialogos.messages(), QStringList{pergunta});
         QCOMPARE(int(dialogos.last().type), int(mtConfirmation));
-        QCOMPARE(dialogos.last().buttons, mbYesNo);
+        QCOMPARE(dialogos.last().buttons, mbYesNoDefaultNo);
+        dialogos.setDefaultAnswer(mrOk);
         QCOMPARE(conta(QStringLiteral(
                            "SELECT count(*) FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda = %1")
                            .arg(id)),
@@ -603,8 +611,7 @@ private Q_SLOTS:
         const auto sim = importa(caminho, 1, "BR", "CNAB240");
         QVERIFY2(sim.resultado, qPrintable(sim.erro));
         QVERIFY(sim.resultado->idImportacaoDda != id);
-        QCOMPARE(dialogos.messages(),
-                 QStringList({ddamsg::arquivoJaImportado(), ddamsg::importacaoConcluida()}));
+        QCOMPARE(dialogos.messages(), QStringList({pergunta, ddamsg::importacaoConcluida()}));
         QCOMPARE(
             conta(QStringLiteral("SELECT count(*) FROM kerva_fin.importacao_dda WHERE id_importacao_dda = %1")
                       .arg(id)),
