@@ -8,9 +8,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -196,12 +196,6 @@ QString libraryPath(const QString& given) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("kerva-host");
-
-    QCommandLineParser cli;
-    cli.setApplicationDescription("Opens the DDA screen of the Kerva financial library.");
-    cli.addHelpOption();
     QCommandLineOption modeless("modeless", "Show the DDA screen non-modally.");
     QCommandLineOption language("language", "Interface language: 1 Portuguese, 2 Spanish, 3 English.", "n",
                                 "1");
@@ -209,7 +203,27 @@ int main(int argc, char** argv) {
     QCommandLineOption syncOnly("sync-only", "Call DBSync and LibExit only (no screen).");
     QCommandLineOption screenshot("screenshot", "Open the DDA screen, save a PNG picture of it and exit.",
                                   "file");
-    cli.addOptions({modeless, language, library, syncOnly, screenshot});
+    const auto configura = [&](QCommandLineParser& cli) {
+        cli.setApplicationDescription("Opens the DDA screen of the Kerva financial library.");
+        cli.addHelpOption();
+        cli.addOptions({modeless, language, library, syncOnly, screenshot});
+    };
+    // the help needs no display: it is printed before the GUI application connects to one
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all") {
+            QCoreApplication core(argc, argv);
+            QCoreApplication::setApplicationName("kerva-host");
+            QCommandLineParser cli;
+            configura(cli);
+            cli.process(core); // prints the help and ends the program
+        }
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kerva-host");
+    QCommandLineParser cli;
+    configura(cli);
     cli.process(app);
 
     const kerva::ConnectionSettings settings = kerva::ConnectionSettings::load();

@@ -52,6 +52,21 @@ private Q_SLOTS:
         QVERIFY2(err.contains("KERVA_USER"), qPrintable(err));
     }
 
+    // The help is printed on a machine without a display (no platform plugin is loaded).
+    void helpWithoutADisplay() {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("KERVA_BUILD") + "/bin/kerva-host", {"--help"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(out.contains("--screenshot"), qPrintable(out + p.readAllStandardError()));
+    }
+
     // The picture of the README: the DDA screen on the demo data, saved as PNG, and the program
     // ends by itself.
     void screenshotOfTheDdaScreen() {
