@@ -64,8 +64,12 @@ private Q_SLOTS:
         QCOMPARE(real.message(mtConfirmation, "Deseja vincular os registros pendentes? ", mbYesNo),
                  int(mrNo));
         QCOMPARE(seenTitle, QString("Confirmação"));
-        QCOMPARE(QtDialogService::qtFilter("Excel XLSX (*.xlsx)|*.XLSX|Todos|*.txt;*.ret"),
-                 QString("Excel XLSX (*.xlsx) (*.XLSX);;Todos (*.txt *.ret)"));
+        // a description that names its patterns shows them once; both cases are listed
+        QCOMPARE(
+            QtDialogService::qtFilter(
+                "Excel XLSX (*.xlsx)|*.XLSX|Todos|*.txt;*.ret|Arquivos Texto (*.ret)|*.ret"),
+            QString(
+                "Excel XLSX (*.XLSX *.xlsx);;Todos (*.txt *.TXT *.ret *.RET);;Arquivos Texto (*.ret *.RET)"));
     }
 
     void guardSilencesAbortAndRoutesOtherErrors() {

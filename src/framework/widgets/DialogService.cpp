@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 QtDialogService& defaultService() {
@@ -78,9 +79,26 @@ QString QtDialogService::qtFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        // every pattern in the case given and in the other one (the file system tells "a.RET"
+        // from "a.ret", a bank's files come in either)
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            for (const QString& v : {p.trimmed(), p.trimmed().toLower(), p.trimmed().toUpper()})
+                if (!patterns.contains(v))
+                    patterns << v;
+        // a description that already ends with its patterns shows them once
+        QString descricao = parts[i].trimmed();
+        const qsizetype abre = descricao.lastIndexOf('(');
+        if (descricao.endsWith(')') && abre >= 0) {
+            QStringList suas = descricao.mid(abre + 1, descricao.size() - abre - 2)
+                                   .split(QRegularExpression("[ ;]+"), Qt::SkipEmptyParts);
+            bool mesmas = !suas.isEmpty();
+            for (const QString& p : suas)
+                mesmas = mesmas && patterns.contains(p, Qt::CaseInsensitive);
+            if (mesmas)
+                descricao = descricao.left(abre).trimmed();
+        }
+        out << QStringLiteral("%1 (%2)").arg(descricao, patterns.join(' '));
     }
     return out.join(";;");
 }
