@@ -102,6 +102,16 @@ public:
         SaidaBanco = TSaidaBancoFavorecido::IgnoraErros;
         form.DBComboBox1 = CriaSeletorFixo(QStringLiteral("DBComboBox1"));
         EngoleTeclas(form.DBComboBox1);
+        // the bank's file takes the beneficiary's name in capitals
+        NomeFavorecido->OnExit = [this, saida = NomeFavorecido->OnExit](QObject* sender) {
+            if (Form.EmEdicao()) {
+                TField& nome = Form.Campo(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"));
+                if (!nome.IsNull() && nome.AsString() != nome.AsString().toUpper())
+                    nome.SetAsString(nome.AsString().toUpper());
+            }
+            if (saida)
+                saida(sender);
+        };
 
         CriaFolhaCredito(QStringLiteral("TabSheet_cc"), QObject::tr("Crédito em Conta Corrente"));
         Credito.Compensacao->hide();
@@ -661,6 +671,8 @@ public:
         codigo->Lookup.WordSearch = false;
         codigo->Lookup.KeyColumn = coluna;
         codigo->Lookup.SQL = SqlTipoDocUnibanco();
+        codigo->Edit()->setSizePolicy(edicao->sizePolicy());
+        codigo->Edit()->setMaximumWidth(edicao->maximumWidth());
         QLayout* layout = edicao->parentWidget()->layout();
         delete layout->replaceWidget(edicao, codigo->Edit());
         delete layout->replaceWidget(botao, codigo->Button());

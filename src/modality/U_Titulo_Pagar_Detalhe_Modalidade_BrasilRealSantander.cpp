@@ -119,6 +119,16 @@ bool comFgts(TF_Titulo_Pagar_Detalhe_Modalidade& form) {
     return form.Campo(QStringLiteral("PAGAMENTO_FGTS")).AsString().trimmed() == QLatin1String("1");
 }
 
+// Bills with bar code of Banco do Brasil and Real: the collection sheet, and with FGTS the tax
+// sheet's tab too; the tax sheet the clerk went to stays the current one.
+void mostraContasComFgts(TAbaBanco& aba, bool fgts) {
+    const bool noTributo = fgts && aba.Folhas->currentWidget() == aba.Tributo.Folha;
+    aba.MostraSomenteFolha(aba.Cobranca.Folha);
+    aba.MostraFolha(aba.Tributo.Folha, fgts);
+    if (noTributo)
+        aba.Folhas->setCurrentWidget(aba.Tributo.Folha);
+}
+
 // The tax sheet of Real and Santander for the tax codes "16", "17", "18", "22", "23", "24".
 void arrumaTributo(TFolhaTributo& t, const QString& c) {
     EscondePaineisTributo(t);
@@ -285,8 +295,7 @@ public:
             MostraFavorecido(true, true);
             Form.MontaCamposBoleto();
         } else if (c == QLatin1String("11")) {
-            MostraSomenteFolha(Cobranca.Folha);
-            MostraFolha(Tributo.Folha, fgts);
+            mostraContasComFgts(*this, fgts);
             MostraFavorecido(true, false);
             EscondePaineisTributo(Tributo);
             Tributo.PainelFgts->setVisible(fgts);
@@ -684,8 +693,7 @@ public:
             MostraFavorecido(true, true);
             Form.MontaCamposBoleto();
         } else if (c == QLatin1String("11")) {
-            MostraSomenteFolha(Cobranca.Folha);
-            MostraFolha(Tributo.Folha, fgts);
+            mostraContasComFgts(*this, fgts);
             MostraFavorecido(true, false);
             EscondePaineisTributo(Tributo);
             Tributo.PainelFgts->setVisible(fgts);

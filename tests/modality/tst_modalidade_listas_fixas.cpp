@@ -422,6 +422,12 @@ private Q_SLOTS:
         QCOMPARE(folhas(), QStringList{"TabSheet_cc"});
         QCOMPARE(campo("TIPO_DOCUMENTO").AsString(), QStringLiteral("02"));
         QVERIFY(oculto(controle("dbeHoraConsultaSaldoCC")));
+        // the beneficiary's name is typed in capitals
+        aba()->NomeFavorecido->setFocus();
+        aba()->NomeFavorecido->selectAll();
+        QTest::keyClicks(aba()->NomeFavorecido, "Jose da Silva");
+        form->DBEdit2->setFocus();
+        QCOMPARE(campo("RAZAO_SOCIAL_FAVORECIDO").AsString(), QStringLiteral("JOSE DA SILVA"));
     }
 
     // ------------------------------------------------------------ HSBC
@@ -644,6 +650,10 @@ private Q_SLOTS:
         QVERIFY(!aba()->Tributo.PainelFgts->isHidden());
         QVERIFY(aba()->Tributo.Exercicio.Painel->isHidden());
         QVERIFY(aba()->PainelDadosFavorecido->isHidden());
+        // the tax sheet the clerk goes to stays while the tab is arranged again (an exit)
+        aba()->Folhas->setCurrentWidget(aba()->Tributo.Folha);
+        form->MostraFormaLancamento();
+        QCOMPARE(aba()->Folhas->currentWidget(), aba()->Tributo.Folha);
         fgts->click();
         QCOMPARE(folhas().size(), 1);
         QCOMPARE(campo("FINALIDADE_DOC").AsString(), QStringLiteral("98"));
