@@ -235,6 +235,9 @@ public:
     // family and applies the shared rules of that sheet (boleto field grid, bills-and-taxes
     // edits, PIX controls); a bank overrides it with its own arrangement.
     virtual void MostraFormaLancamento();
+    // Showing the screen on a row (before MostraFormaLancamento): the sheets of the stored code
+    // with the defaults that showing writes again (Bradesco file layout and HSBC).
+    virtual void MostraFormaGravada() {}
     // Codes for which the collection bar code is checked when left ("in" a list for the banks
     // that test it that way).
     virtual bool ValidaCodBarCobranca(const QString& codigo) const;

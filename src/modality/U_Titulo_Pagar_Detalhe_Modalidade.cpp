@@ -8,7 +8,6 @@
 #include "framework/core/Exceptions.h"
 #include "framework/data/Params.h"
 #include "framework/dbcontrols/CodeEdit.h"
-#include "framework/forms/C_PesquisaGlobal.h" // LiteralSQL
 #include "framework/widgets/DialogService.h"
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/ToolBar.h"
@@ -309,66 +308,6 @@ TAbaBanco* TF_Titulo_Pagar_Detalhe_Modalidade::AbaAtual() const {
 
 // ---------------------------------------------------------------- creation and showing
 
-QString SqlFilialCitibank() {
-    static const char* const filiais[][2] = {
-        {"001", "SÃO PAULO"},    {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},       {"006", "RECIFE"},
-        {"007", "SALVADOR"},     {"008", "BRASILIA"},       {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
-        {"011", "PORTO ALEGRE"}, {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"},
-    };
-    QStringList linhas;
-    for (const auto& f : filiais)
-        linhas << QStringLiteral("SELECT '%1' \"Código\", '%2' \"Filial\" FROM KERVA.DUAL")
-                      .arg(QString::fromUtf8(f[0]), QString::fromUtf8(f[1]));
-    return linhas.join(QStringLiteral(" UNION ALL "));
-}
-
-QString SqlTipoDocUnibanco() {
-    // the document kind follows the identification the code asks for
-    struct Codigos {
-        const char* tipo;
-        const char* identificacao;
-        QList<int> codigos;
-    };
-    static const Codigos porTipo[] = {
-        {"1", "DEBCAD", {1201, 3204, 4006, 6440}},
-        {"2", "Referência", {6009, 6106, 6203, 6300, 8001, 8109, 8133, 8141, 8150, 8168, 8176, 8206, 8257}},
-        {"3", "CNPJ", {2003, 2011, 2020, 2100, 2119, 2305, 2402, 2437, 2445, 2500,
-                       2607, 2615, 2631, 2640, 2909, 2917, 3000, 4103, 4316, 5037,
-                       5045, 5053, 5061, 5088, 5096, 5100, 5118, 5126, 5134, 6408}},
-        {"6", "CEI", {2208, 2216, 2321, 2429, 2658, 2682, 2704, 2712, 2801, 2810, 3107, 6432}},
-        {"7", "NIT/PIS/PASEP", {1007, 1104, 1120, 1147, 1406, 1457, 1503, 1554, 1600, 1651, 1708, 6467}},
-        {"8", "NB", {6459, 9008, 9016}},
-        {"9", "Número do Título de Cobrança", {4200, 4308}},
-    };
-    static const QHash<int, QString> descricoes = {
-        {1007, QStringLiteral("Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP")},
-        {2100, QStringLiteral("Empresas em Geral CNPJ")},
-        {2208, QStringLiteral("Empresas em Geral CEI")},
-        {2631, QStringLiteral("Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ")},
-        {4006, QStringLiteral("Pagamento de Débito DEBCAD (Preenchimento exclusivo pelo INSS)")},
-        {4200,
-         QStringLiteral("Pagamento de Débito Administrativo Número do Título de Cobrança (Preenchimento "
-                        "exclusivo pelo INSS)")},
-        {6106,
-         QStringLiteral("Pagamento de Dívida Ativa Parcelamento - Referência (Preenchimento exclusivo pelo "
-                        "INSS)")},
-        {9008, QStringLiteral("Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)")},
-    };
-    QStringList linhas;
-    for (const Codigos& t : porTipo)
-        for (int codigo : t.codigos) {
-            const QString descricao =
-                descricoes.value(codigo, QStringLiteral("Código de Pagamento GPS %1 - %2")
-                                             .arg(codigo)
-                                             .arg(QString::fromUtf8(t.identificacao)));
-            linhas << QStringLiteral(
-                          "SELECT %1 \"Código\", %2 \"Descrição\", '%3' \"Tipo documento\" FROM KERVA.DUAL")
-                          .arg(codigo)
-                          .arg(LiteralSQL(descricao), QString::fromLatin1(t.tipo));
-        }
-    return linhas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY \"Tipo documento\"");
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     TF_DetailGrid2::FormCreate();
     // a boleto that differs from the one registered in DDA, confirmed by the clerk, is recorded
@@ -418,7 +357,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
         }
     }
 
-    // 6, 7: the per-bank arrangements of the stored code
+    // 6
+    if (TAbaBanco* aba = Aba(237, false); aba && PageControl1->isTabVisible(PageControl1->indexOf(aba->Aba)))
+        aba->MostraFormaGravada();
+    else if (TAbaBanco* hsbc = Aba(399); hsbc && PageControl1->isTabVisible(PageControl1->indexOf(hsbc->Aba)))
+        hsbc->MostraFormaGravada();
+
+    // 7
     AtualizaModalidadeBB();
     MostraFormaLancamento();
 
@@ -544,12 +489,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamento() {
     DefaultsFavorecido();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaModalidadeBB() {
-    // the Banco do Brasil items and their writes belong to that bank's tab
-    if (BancoModalidade() != 1)
-        return;
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::DefaultsFavorecido() {
     TAbaBanco* aba = AbaAtual();
     if (!aba || !EmEdicao())
@@ -633,6 +572,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DefaultsFavorecido() {
 
 // ---------------------------------------------------------------- paying bank
 
+// The beneficiary bank a row suggests: the stored row's, else the supplier's, else the bank of
+// the supplier's first active entity account.
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorSugerido() {
+    TQuery q;
+    q.SQL.Add(QStringLiteral("SELECT COALESCE("));
+    q.SQL.Add(QStringLiteral("  (SELECT M.CODIGO_BANCO_FORNECEDOR FROM KERVA_FIN.TITULO_PAGAR_MODALIDADE M"));
+    q.SQL.Add(QStringLiteral("    WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"));
+    q.SQL.Add(QStringLiteral("  (SELECT F.CODIGO_BANCO FROM KERVA_FIN.TITULO_PAGAR T"));
+    q.SQL.Add(
+        QStringLiteral("     JOIN KERVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"));
+    q.SQL.Add(QStringLiteral("    WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo),"));
+    q.SQL.Add(QStringLiteral("  (SELECT C.CODIGO_BANCO FROM KERVA_FIN.TITULO_PAGAR T"));
+    q.SQL.Add(
+        QStringLiteral("     JOIN KERVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"));
+    q.SQL.Add(
+        QStringLiteral("     JOIN KERVA_FIN.CONTA_CORRENTE_ENTIDADE C ON C.ID_ENTIDADE = F.ID_ENTIDADE"));
+    q.SQL.Add(QStringLiteral("    WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo AND C.ATIVA = 1"));
+    q.SQL.Add(QStringLiteral("      AND C.ID_ENTIDADE_FAVORECIDO IS NULL"));
+    q.SQL.Add(QStringLiteral("    ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1)) CODIGO_BANCO"));
+    q.ParamByName(QStringLiteral("titulo"))
+        .SetValue(Campo(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    q.ParamByName(QStringLiteral("titulo_modalidade"))
+        .SetValue(Campo(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).Value());
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     if (!MainTable || !MainTable->Active())
         return;
@@ -641,30 +607,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
         return;
 
     if (EmEdicao()) {
-        TQuery q;
-        q.SQL.Add(QStringLiteral("SELECT COALESCE("));
-        q.SQL.Add(
-            QStringLiteral("  (SELECT M.CODIGO_BANCO_FORNECEDOR FROM KERVA_FIN.TITULO_PAGAR_MODALIDADE M"));
-        q.SQL.Add(QStringLiteral("    WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"));
-        q.SQL.Add(QStringLiteral("  (SELECT F.CODIGO_BANCO FROM KERVA_FIN.TITULO_PAGAR T"));
-        q.SQL.Add(
-            QStringLiteral("     JOIN KERVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"));
-        q.SQL.Add(QStringLiteral("    WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo),"));
-        q.SQL.Add(QStringLiteral("  (SELECT C.CODIGO_BANCO FROM KERVA_FIN.TITULO_PAGAR T"));
-        q.SQL.Add(
-            QStringLiteral("     JOIN KERVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"));
-        q.SQL.Add(
-            QStringLiteral("     JOIN KERVA_FIN.CONTA_CORRENTE_ENTIDADE C ON C.ID_ENTIDADE = F.ID_ENTIDADE"));
-        q.SQL.Add(QStringLiteral("    WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo AND C.ATIVA = 1"));
-        q.SQL.Add(QStringLiteral("      AND C.ID_ENTIDADE_FAVORECIDO IS NULL"));
-        q.SQL.Add(QStringLiteral("    ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1)) CODIGO_BANCO"));
-        q.ParamByName(QStringLiteral("titulo"))
-            .SetValue(Campo(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
-        q.ParamByName(QStringLiteral("titulo_modalidade"))
-            .SetValue(Campo(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).Value());
-        q.Open();
-        const QVariant encontrado =
-            q.IsEmpty() ? QVariant() : q.FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
+        const QVariant encontrado = BancoFornecedorSugerido();
         if (!encontrado.isNull()) {
             TField& fornecedor = Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
             if (!fornecedor.ReadOnly() && (!Inserindo() || fornecedor.IsNull()))

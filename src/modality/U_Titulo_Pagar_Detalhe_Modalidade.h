@@ -86,7 +86,9 @@ public:
     void AbreLeitorCodBar();
     void MontaCamposBoleto();
     void MostraFormaLancamento();
-    void AtualizaModalidadeBB();
+    void AtualizaModalidadeBB(); // in the Banco do Brasil tab's file
+    // The beneficiary bank the paying-bank exit takes (null when none).
+    QVariant BancoFornecedorSugerido();
     void AtualizaContaFornecedor();
     void AbreListasBanco();
     // The bank's default bar-code type (0 when none).

@@ -1,16 +1,18 @@
 // The Bradesco (file layout), HSBC, Unibanco and Citibank tabs of the payment modality screen.
 //
-// What is here: each tab's sheets and controls, its selector's items with their codes and the
-// sheet each code shows, and the codes whose collection bar code is checked. The screen's frame
-// shows the sheet of the chosen code (TAbaBanco::MostraFormaLancamento); the writes of choosing
-// an item (DBComboBox1Change, DBComboBox2Change, dbFormaLancamentoUnbChange,
-// dbFormaLancamentoCtbChange), the per-code arrangements, the selectors' key handling, the
-// radio lists, the GPS and branch lookups and the defaults of these banks go into
-// SeletorAlterado / MostraFormaLancamento of the classes below.
+// Each selector is a fixed list on DESCRICAO_MODALIDADE whose item position gives the code
+// written to MODALIDADE_PAGAMENTO. Choosing an item (SeletorAlterado: DBComboBox1Change,
+// DBComboBox2Change, dbFormaLancamentoUnbChange, dbFormaLancamentoCtbChange) writes the code and
+// the item's defaults and arranges the tab's sheets; showing a stored row arranges them from the
+// stored code (MostraFormaGravada for Bradesco and HSBC, MostraFormaLancamento for all four).
+// The Bradesco and HSBC selectors change only by picking an item: they take no keys.
 
 #include "framework/dbcontrols/CodeEdit.h"
 #include "framework/dbcontrols/DBControls.h"
+#include "framework/widgets/Guard.h"
+#include "host/Funcoes.h"
 #include "modality/ModalidadeAbas.h"
+#include "modality/ModalidadeAbasFixas.h"
 #include "modality/ModalidadeControles.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
@@ -18,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -98,6 +101,17 @@ public:
         NomeDefinePessoaFisica = true;
         SaidaBanco = TSaidaBancoFavorecido::IgnoraErros;
         form.DBComboBox1 = CriaSeletorFixo(QStringLiteral("DBComboBox1"));
+        EngoleTeclas(form.DBComboBox1);
+        // the bank's file takes the beneficiary's name in capitals
+        NomeFavorecido->OnExit = [this, saida = NomeFavorecido->OnExit](QObject* sender) {
+            if (Form.EmEdicao()) {
+                TField& nome = Form.Campo(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"));
+                if (!nome.IsNull() && nome.AsString() != nome.AsString().toUpper())
+                    nome.SetAsString(nome.AsString().toUpper());
+            }
+            if (saida)
+                saida(sender);
+        };
 
         CriaFolhaCredito(QStringLiteral("TabSheet_cc"), QObject::tr("Crédito em Conta Corrente"));
         Credito.Compensacao->hide();
@@ -116,7 +130,8 @@ public:
             3);
         TipoDocumento->setTitle(QObject::tr("Tipo Documento"));
         Credito.Grade->addWidget(TipoDocumento, 5, 0, 1, 4);
-        Credito.Grade->addWidget(Rotulo(Credito.Folha, QObject::tr("Hora Consulta Saldo")), 6, 0);
+        RotuloHoraCC = Rotulo(Credito.Folha, QObject::tr("Hora Consulta Saldo"));
+        Credito.Grade->addWidget(RotuloHoraCC, 6, 0);
         HoraCC = horaConsultaSaldo(Credito.Folha, ds, QStringLiteral("dbeHoraConsultaSaldoCC"));
         Credito.Grade->addWidget(HoraCC, 6, 1);
 
@@ -124,7 +139,8 @@ public:
             NovaFolha(QStringLiteral("TabSheet_doc"), QObject::tr("DOC - Documento de Ordem de Crédito"));
         auto* gd = new QGridLayout(TabSheet_doc);
         Doc = contaFavorecido(*this, TabSheet_doc, gd, 0, QStringLiteral("Doc"));
-        gd->addWidget(Rotulo(TabSheet_doc, QObject::tr("Hora Consulta Saldo")), 2, 0);
+        RotuloHoraDoc = Rotulo(TabSheet_doc, QObject::tr("Hora Consulta Saldo"));
+        gd->addWidget(RotuloHoraDoc, 2, 0);
         HoraDoc = horaConsultaSaldo(TabSheet_doc, ds, QStringLiteral("dbeHoraConsultaSaldoDoc"));
         gd->addWidget(HoraDoc, 2, 1);
         TipoDocTed = Radio(TabSheet_doc, ds, QStringLiteral("rgTipoDocTed"), QStringLiteral("CAMPO_LIVRE"),
@@ -179,14 +195,13 @@ public:
             const TField& b = Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
             PainelBoletoDda->setVisible(!b.IsNull() && b.AsInteger() != 237);
         };
-        auto* tiposDda = Radio(TabDDA, ds, QStringLiteral("rgTipoContaDDA"), QStringLiteral("TIPO_CONTA"),
-                               {QObject::tr("1 - Conta Corrente"), QObject::tr("2 - Poupança")},
-                               {QStringLiteral("1"), QStringLiteral("2")}, 2);
+        tiposDda = Radio(TabDDA, ds, QStringLiteral("rgTipoContaDDA"), QStringLiteral("TIPO_CONTA"),
+                         {QObject::tr("1 - Conta Corrente"), QObject::tr("2 - Poupança")},
+                         {QStringLiteral("1"), QStringLiteral("2")}, 2);
         tiposDda->setTitle(QObject::tr("Tipo Conta"));
         gdda->addWidget(tiposDda, 2, 0, 1, 2);
-        auto* docDda =
-            Radio(TabDDA, ds, QStringLiteral("rgTipoDocumentoDDA"), QStringLiteral("TIPO_DOCUMENTO"),
-                  TipoDocumento->Items(), TipoDocumento->Values(), 3);
+        docDda = Radio(TabDDA, ds, QStringLiteral("rgTipoDocumentoDDA"), QStringLiteral("TIPO_DOCUMENTO"),
+                       TipoDocumento->Items(), TipoDocumento->Values(), 3);
         docDda->setTitle(QObject::tr("Tipo Documento"));
         gdda->addWidget(docDda, 3, 0, 1, 4);
         gdda->addWidget(Rotulo(TabDDA, QObject::tr("Código Rastreamento")), 4, 0);
@@ -213,14 +228,45 @@ public:
         gdda->addWidget(PainelBoletoDda, 5, 0, 1, 4);
         gdda->setRowStretch(6, 1);
         gdda->setColumnStretch(3, 1);
+
+        ListaRadio(Finalidade1, {{"1", "Crédito em Conta Corrente"},
+                                 {"2", "Pagamento de Aluguel/Condomínios"},
+                                 {"3", "Pagamento de Duplicatas/Títulos"},
+                                 {"4", "Pagamento de Dividendos"},
+                                 {"5", "Pagamento de Mensalidades Escolares"},
+                                 {"6", "Pagamento de Salários"},
+                                 {"7", "Pagamento de Fornec/Honor."},
+                                 {"8", "Operações de Câmbio/Fundos/Bolsa Valores"},
+                                 {"9", "Repasse Arrec./Pagto Tributos"},
+                                 {"10", "Transferência Internac. em Reais"},
+                                 {"11", "DOC/TED para Poupança"},
+                                 {"12", "DOC/TED para Depósito Judicial"},
+                                 {"13", "Pensão Alimentícia"},
+                                 {"14", "Restituição de Imposto de Renda"},
+                                 {"99", "Outros"}});
+        ListaRadio(Finalidade2, {{"1", "Crédito em Conta Corrente"}, {"12", "DOC para Depósito Judicial"}});
+        ListaRadio(TipoContaDoc, {{"01", "Conta Corrente Individual"},
+                                  {"02", "Conta Poupança Individual"},
+                                  {"03", "Cota Depósito judicial/Dep. consignação Individual"},
+                                  {"11", "Conta Corrente Conjunta"},
+                                  {"12", "Conta Poupança Conjunta"},
+                                  {"13", "Conta depósito judicial/Dep. consignação conjunta"}});
+
+        TipoDocTed->OnChange = [this](QObject*) { CliqueTipoDocTed(); };
+        TipoDocTed->OnExit = [this](QObject*) { SaidaTipoDocTed(); };
+        Finalidade1->OnExit = [this](QObject*) { SaidaFinalidade(); };
+        HoraDoc->OnExit = [this](QObject*) { SaidaHoraDoc(); };
+        tiposDda->OnExit = [this](QObject*) { SaidaTipoContaDda(); };
     }
 
     TDBRadioGroup* TipoConta = nullptr;
     TDBRadioGroup* TipoDocumento = nullptr;
     TDBEdit* HoraCC = nullptr;
+    QLabel* RotuloHoraCC = nullptr;
     QWidget* TabSheet_doc = nullptr;
     ContaFavorecido Doc;
     TDBEdit* HoraDoc = nullptr;
+    QLabel* RotuloHoraDoc = nullptr;
     TDBRadioGroup* TipoDocTed = nullptr;
     TDBRadioGroup* Finalidade1 = nullptr;
     TDBRadioGroup* Finalidade2 = nullptr;
@@ -229,6 +275,124 @@ public:
     QWidget* TabDDA = nullptr;
     ContaFavorecido Dda;
     QFrame* PainelBoletoDda = nullptr;
+    TDBRadioGroup* tiposDda = nullptr;
+    TDBRadioGroup* docDda = nullptr;
+
+    // the sheet of a code, its caption and what it locks; `escolhido`: the item was picked now
+    // (its defaults are written), `gravado`: a stored row is being shown (only the insert default
+    // of "01" is written again, the boleto bank's exit runs)
+    void Arruma(bool escolhido, bool gravado) {
+        const QString c = Form.ModalidadePagamento();
+        const bool edicao = Form.EmEdicao();
+        const bool inserindo = Form.Inserindo();
+        auto folha = [this](QWidget* f, const QString& legenda = QString()) {
+            MostraSomenteFolha(f);
+            if (!legenda.isEmpty())
+                Folhas->setTabText(Folhas->indexOf(f), legenda);
+        };
+        auto hora = [](QLabel* rotulo, TDBEdit* edicao, bool visivel) {
+            rotulo->setVisible(visivel);
+            edicao->setVisible(visivel);
+        };
+        auto doc = [&](const QString& legenda, bool comHora) {
+            folha(TabSheet_doc, legenda);
+            TipoDocTed->setEnabled(true);
+            CliqueTipoDocTed();
+            Finalidade1->setEnabled(true);
+            Finalidade2->setEnabled(true);
+            hora(RotuloHoraDoc, HoraDoc, comHora);
+        };
+        if (c == QLatin1String("01")) {
+            folha(Credito.Folha, QObject::tr("Crédito em Conta Corrente"));
+            Valor->setReadOnly(false);
+            if (escolhido && edicao)
+                Form.Campo(QStringLiteral("INSTRUCAO")).Clear();
+            TipoDocumento->setVisible(true);
+            hora(RotuloHoraCC, HoraCC, false);
+            if ((escolhido || gravado) && inserindo)
+                Form.Campo(QStringLiteral("TIPO_DOCUMENTO")).SetAsString(QStringLiteral("05"));
+        } else if (c == QLatin1String("02")) {
+            folha(TabSheet_ChequeOp);
+            Valor->setReadOnly(true);
+        } else if (c == QLatin1String("03")) {
+            Valor->setReadOnly(false);
+            doc(QObject::tr("DOC - Documento de Ordem de Crédito"), false);
+        } else if (c == QLatin1String("05")) {
+            folha(Credito.Folha, QObject::tr("Crédito em Conta Corrente Real Time"));
+            Valor->setReadOnly(false);
+            TipoDocumento->setVisible(false);
+            hora(RotuloHoraCC, HoraCC, true);
+        } else if (c == QLatin1String("07")) {
+            Valor->setReadOnly(true);
+            if (escolhido && inserindo)
+                Form.Campo(QStringLiteral("CAMPO_LIVRE")).SetAsString(QStringLiteral("C"));
+            doc(QObject::tr("TED CIP"), true);
+        } else if (c == QLatin1String("08")) {
+            Valor->setReadOnly(false);
+            doc(QObject::tr("TED STR"), true);
+        } else if (c == QLatin1String("31")) {
+            folha(Cobranca.Folha);
+            Valor->setReadOnly(true);
+            if ((escolhido || gravado) &&
+                Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsInteger() > 0)
+                Form.SaidaBancoBoleto(*this);
+        } else if (c == QLatin1String("30")) {
+            folha(TabDDA, QObject::tr("Rastreamento de Titulos (DDA)"));
+            const TField& b = Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+            PainelBoletoDda->setVisible(!b.IsNull() && b.AsInteger() != 237);
+        }
+    }
+
+    void SeletorAlterado() override {
+        EscreveForma(Seletor->currentIndex());
+        Arruma(true, false);
+        Form.MostraFormaLancamento();
+    }
+    void MostraFormaGravada() override { Arruma(false, true); }
+    void MostraFormaLancamento() override { Arruma(false, false); }
+
+    // "Tipo DOC/TED": "D" (same holder) has a purpose list of its own
+    void CliqueTipoDocTed() {
+        const bool mesma = TipoDocTed->ItemIndex() == 1;
+        Finalidade1->setVisible(!mesma);
+        Finalidade2->setVisible(mesma);
+    }
+    void SaidaTipoDocTed() {
+        if (!Form.EmEdicao())
+            return;
+        if (Form.Campo(QStringLiteral("FINALIDADE_DOC")).IsNull()) {
+            Form.Campo(QStringLiteral("FINALIDADE_DOC")).SetAsString(QStringLiteral("1"));
+            FocaGrupo(!Finalidade2->isHidden() ? Finalidade2 : Finalidade1);
+        }
+    }
+    // the credit sheet's account kinds ("1", "2") are no DOC account kinds
+    void SaidaFinalidade() {
+        if (!Form.EmEdicao())
+            return;
+        TField& tipo = Form.Campo(QStringLiteral("TIPO_CONTA"));
+        const QString t = tipo.AsString().trimmed();
+        if (tipo.IsNull() || t == QLatin1String("1") || t == QLatin1String("2")) {
+            tipo.SetAsString(QStringLiteral("01"));
+            FocaGrupo(TipoContaDoc);
+        }
+    }
+    void SaidaHoraDoc() {
+        if (!Form.EmEdicao())
+            return;
+        TField& tipo = Form.Campo(QStringLiteral("CAMPO_LIVRE"));
+        const QString t = tipo.AsString();
+        if (tipo.IsNull() || (t != QLatin1String("C") && t != QLatin1String("D")))
+            tipo.SetAsString(QStringLiteral("C"));
+        FocaGrupo(TipoDocTed);
+    }
+    void SaidaTipoContaDda() {
+        if (!Form.EmEdicao() || docDda->isHidden())
+            return;
+        if (Form.Campo(QStringLiteral("TIPO_DOCUMENTO")).IsNull()) {
+            Form.Campo(QStringLiteral("TIPO_DOCUMENTO")).SetAsString(QStringLiteral("01"));
+            FocaGrupo(docDda);
+        }
+    }
 
     QList<TFormaLancamento> FormasLancamento() const override {
         return {
@@ -264,23 +428,52 @@ public:
         NomeDefinePessoaFisica = true;
         SaidaBanco = TSaidaBancoFavorecido::IgnoraSeVazio;
         form.DBComboBox2 = CriaSeletorFixo(QStringLiteral("DBComboBox2"));
+        EngoleTeclas(form.DBComboBox2);
         CriaFolhaCredito(QStringLiteral("TabSheet1"), QObject::tr("Crédito em Conta Corrente"));
+        ListaRadio(Credito.Compensacao, {{"700", "DOC"}, {"018", "TED"}});
+        ListaRadio(Credito.Finalidade, {{"10", "Pagamento de Dividendos"},
+                                        {"20", "Pagamento de Fornecedores"},
+                                        {"22", "Paramento de Tributos de Impostos"},
+                                        {"34", "Pagamento de Empréstimos"},
+                                        {"36", "Pagamento de Comissões"},
+                                        {"40", "Pagamento de Lojistas "},
+                                        {"60", "Pagamento Despesas Viajante em Trânsito"},
+                                        {"61", "Pag. Adiantamento/Acerto despesa de Viagens"},
+                                        {"62", "Reembolso de Despesas"},
+                                        {"70", "Reembolso Autorizado"},
+                                        {"90", "Pagamento de Benefícios (Complementação Aposentaria/Pensão)"},
+                                        {"91", "Pagamento Assistência Médica/Odontológica"},
+                                        {"92", "Pagamento PIS/PASEP"},
+                                        {"95", "Pagamento da Guia da Previdência Social"},
+                                        {"30", "Pagamento Salário"},
+                                        {"31", "Pagamento Adiantamento Salário"},
+                                        {"32", "Pagamento Décimo Terceiro"},
+                                        {"33", "Pagamento de Férias"},
+                                        {"39", "Pagamento Aposentadoria/Outras"}});
+        Credito.Finalidade->SetColumns(2);
         TipoConta = Radio(Credito.Folha, ds, QStringLiteral("rgTipoContaHSBC"), QStringLiteral("TIPO_CONTA"),
                           {QObject::tr("1 - Conta Corrente"), QObject::tr("2 - Poupança")},
                           {QStringLiteral("1"), QStringLiteral("2")}, 2);
         TipoConta->setTitle(QObject::tr("Tipo Conta"));
         Credito.Grade->addWidget(TipoConta, 4, 0, 1, 2);
+        // the social-security payment code, its lookup and description
         CodigoInss = Painel(Credito.Folha, QStringLiteral("pnlCodigoInssHSBC"));
         auto* inss = new QHBoxLayout(CodigoInss);
         inss->setContentsMargins(0, 0, 0, 0);
         inss->addWidget(Rotulo(CodigoInss, QObject::tr("Código Pagamento INSS")));
-        inss->addWidget(Edicao(CodigoInss, ds, QStringLiteral("dbeCodigoInssHSBC"),
-                               QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")));
-        inss->addWidget(BotaoPesquisa(CodigoInss, QStringLiteral("psqCodigoInssHSBC")));
-        inss->addWidget(Texto(CodigoInss, ds, QStringLiteral("lblCodigoInssHSBC"),
-                              QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")),
-                        1);
+        TDBCodeEdit* codigo = CodigoComPesquisa(
+            CodigoInss, ds, QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), QStringLiteral("dbeCodigoInssHSBC"),
+            QStringLiteral("psqCodigoInssHSBC"), QStringLiteral("lblCodigoInssHSBC"),
+            QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"),
+            QStringLiteral("SELECT codigo \"Código\", substr(descricao, 1, 250) \"Descrição\""
+                           " FROM KERVA_RH.PARAMETRO_PAGAMENTO_INSS WHERE descricao Like :WordSearch"),
+            1, QString(), [this] { SaidaCodigoInss(); });
+        codigo->Edit()->setMaximumWidth(80);
+        codigo->AddTo(inss);
         Credito.Grade->addWidget(CodigoInss, 5, 0, 1, 4);
+        // a purpose is wanted once the beneficiary's document or account kind is given
+        CnpjCpf->OnExit = [this](QObject*) { FinalidadePadrao(); };
+        TipoConta->OnExit = [this](QObject*) { FinalidadePadrao(); };
         CriaFolhaCobranca(QStringLiteral("TabSheet2"),
                           QObject::tr("Liquidação de Títulos em Carteira de Cobrança"),
                           QStringLiteral("edtCodBarHSBC"));
@@ -288,6 +481,125 @@ public:
 
     TDBRadioGroup* TipoConta = nullptr;
     QFrame* CodigoInss = nullptr;
+
+    // `escolhido`: the item was picked now and its defaults are written; otherwise the stored
+    // code is shown (`gravado`: on showing the screen, when the boleto bank's exit runs too)
+    void Arruma(bool escolhido, bool gravado) {
+        const QString c = Form.ModalidadePagamento();
+        const bool escreve = escolhido && Form.EmEdicao();
+        struct Credito_ {
+            const char* codigo;
+            const char* legenda;
+            bool banco399;
+            bool agencia;
+            bool conta;
+        };
+        static const Credito_ creditos[] = {
+            {"01", "Crédito em Conta Corrente", true, true, true},
+            {"02", "Crédito Administrativo", true, true, false},
+            {"03", "DOC - Documento de Ordem de Crédito", false, true, true},
+            {"05", "Crédito em Conta Poupança", true, false, true},
+            {"07", "Emissão de Cheque Salário", true, false, false},
+            {"34", "Arrecadação de Tributos Federeais", true, false, false},
+        };
+        const bool inss = c == QLatin1String("34") || c == QLatin1String("30") || c == QLatin1String("31");
+        if (!c.isEmpty() && Forma(c) && !inss) {
+            if (escreve) {
+                Form.Campo(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).Clear();
+                Form.Campo(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).Clear();
+            }
+            CodigoInss->setVisible(false);
+        }
+        for (const Credito_& k : creditos) {
+            if (c != QLatin1String(k.codigo))
+                continue;
+            MostraSomenteFolha(Credito.Folha);
+            Folhas->setTabText(Folhas->indexOf(Credito.Folha), QObject::tr(k.legenda));
+            if (escreve) {
+                if (c == QLatin1String("01") && Form.Inserindo())
+                    Form.Campo(QStringLiteral("TIPO_CONTA")).SetAsString(QStringLiteral("1"));
+                else if (c == QLatin1String("05"))
+                    Form.Campo(QStringLiteral("TIPO_CONTA")).SetAsString(QStringLiteral("2"));
+                else if (c == QLatin1String("34"))
+                    Form.Campo(QStringLiteral("FINALIDADE_DOC")).SetAsString(QStringLiteral("95"));
+                TField& banco = Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+                if (k.banco399 && banco.IsNull()) {
+                    banco.SetAsInteger(399);
+                    Form.SaidaBancoFavorecido(*this, Credito.Banco);
+                }
+            }
+            EdicaoSomenteLeitura(Credito.Agencia, !k.agencia);
+            EdicaoSomenteLeitura(Credito.DigitoAgencia, !k.agencia);
+            EdicaoSomenteLeitura(Credito.Conta, !k.conta);
+            EdicaoSomenteLeitura(Credito.DigitoConta, !k.conta);
+            Credito.Finalidade->SetReadOnly(c == QLatin1String("34"));
+            Credito.Finalidade->setEnabled(c != QLatin1String("34"));
+            CodigoInss->setVisible(c == QLatin1String("34"));
+            return;
+        }
+        if (c != QLatin1String("30") && c != QLatin1String("31"))
+            return;
+        MostraSomenteFolha(Cobranca.Folha);
+        Folhas->setTabText(
+            Folhas->indexOf(Cobranca.Folha),
+            c == QLatin1String("30") ? QObject::tr("Liquidação de Títulos em Carteira de Cobrança no HSBC")
+            : m_escolhido ? QObject::tr("Liquidação de Títulos em Carteira de Cobrança em outros Bancos")
+                          : QObject::tr("Liquidação de Títulos em Carteira em outros Bancos"));
+        TField& banco = Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+        if (escreve) {
+            Form.Campo(QStringLiteral("TIPO_CONTA")).SetAsString(QStringLiteral("1"));
+            Form.Campo(QStringLiteral("FINALIDADE_DOC")).SetAsString(QStringLiteral("1"));
+            if (c == QLatin1String("30") && banco.IsNull()) {
+                banco.SetAsInteger(399);
+                Form.SaidaBancoBoleto(*this);
+            } else if (c == QLatin1String("31") && !banco.IsNull() && banco.AsInteger() == 399) {
+                banco.Clear();
+            }
+        } else if (gravado && banco.AsInteger() > 0) {
+            Form.SaidaBancoBoleto(*this);
+        }
+    }
+
+    // an item was picked since the screen was shown (the caption of "31" tells it)
+    bool m_escolhido = false;
+
+    void SeletorAlterado() override {
+        m_escolhido = true;
+        EscreveForma(Seletor->currentIndex());
+        Arruma(true, false);
+        Form.MostraFormaLancamento();
+    }
+    void MostraFormaGravada() override {
+        m_escolhido = false;
+        Arruma(false, true);
+    }
+    void MostraFormaLancamento() override { Arruma(false, false); }
+
+    void FinalidadePadrao() {
+        if (Form.EmEdicao() && Form.Campo(QStringLiteral("FINALIDADE_DOC")).IsNull())
+            Form.Campo(QStringLiteral("FINALIDADE_DOC")).SetAsString(QStringLiteral("20"));
+    }
+    // the code's description and identifier; a code that is not found changes nothing
+    void SaidaCodigoInss() {
+        if (!Form.EmEdicao())
+            return;
+        const TField& codigo = Form.Campo(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
+        if (codigo.IsNull() || codigo.AsString().trimmed().isEmpty() || codigo.AsString().trimmed() == "0")
+            return;
+        try {
+            const QVariant descricao =
+                BuscaValor(QStringLiteral("KERVA_RH.PARAMETRO_PAGAMENTO_INSS"), QStringLiteral("DESCRICAO"),
+                           QStringLiteral("CODIGO"), codigo.AsString().trimmed());
+            const QVariant id = BuscaValor(QStringLiteral("KERVA_RH.PARAMETRO_PAGAMENTO_INSS"),
+                                           QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"),
+                                           QStringLiteral("CODIGO"), codigo.AsString().trimmed());
+            if (id.isNull())
+                return;
+            Form.Campo(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).SetValue(descricao);
+            Form.Campo(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).SetValue(id);
+        } catch (const std::exception&) {
+        }
+    }
 
     QList<TFormaLancamento> FormasLancamento() const override {
         return {
@@ -326,6 +638,129 @@ public:
                           QObject::tr("Liquidação de Títulos em Carteira de Cobrança"),
                           QStringLiteral("edtCodBarUnb"));
         CriaFolhaTributo(QStringLiteral("TabTributoUnb"), QObject::tr("Tributo "));
+        ListaRadio(Credito.Compensacao, {{"5", "DOC"}, {"7", "TED"}, {"8", "TED Especial"}});
+        ListaRadio(Credito.Finalidade, {{"1", "Pagamento Salários"},
+                                        {"2", "Pagamento de Fornecedores"},
+                                        {"3", "Pagamento de Terceiros"},
+                                        {"4", "Seviços"},
+                                        {"7", "Ordem de Pagamento"},
+                                        {"8", "Cheque Administrativo"}});
+        ListaRadio(Tributo.TipoContribuinte, {{"2", "CNPJ"},
+                                              {"1", "CPF"},
+                                              {"3", "NIT / PIS / PASEP"},
+                                              {"4", "CEI"},
+                                              {"6", "NB"},
+                                              {"7", "Nº do Título"},
+                                              {"8", "DEBCAD"},
+                                              {"9", "REFERÊNCIA"}});
+        ListaRadio(Tributo.TipoServico, {{"14", "Consulta de Tributos a pagar"},
+                                         {"22", "Pagamento de Contas, Tributos e Impostos"},
+                                         {"90", "Pagamento Benefícios"},
+                                         {"98", "Pagamentos Diversos"}});
+        // the GPS payment codes: the code itself, and the document kind its identification asks for
+        gpsNaEdicao(Tributo.CodigoReceita, Tributo.PesquisaReceita, 1);
+        gpsNaEdicao(Tributo.TipoDocumento.Edicao, Tributo.PesquisaTipoDocumento, 3);
+    }
+
+    // A lookup on the GPS codes (word search off) for the edit: its button and F3 focus the
+    // edit and write the chosen row's column `coluna` into the edit's field.
+    void gpsNaEdicao(TDBEdit*& edicao, QToolButton*& botao, int coluna) {
+        auto* codigo = new TDBCodeEdit(edicao->parentWidget(), Form.FonteModalidade(), edicao->DataField(),
+                                       edicao->objectName(), botao->objectName());
+        codigo->Lookup.Dialog = ldPesquisaGlobal;
+        codigo->Lookup.WordSearch = false;
+        codigo->Lookup.KeyColumn = coluna;
+        codigo->Lookup.SQL = SqlTipoDocUnibanco();
+        codigo->Edit()->setSizePolicy(edicao->sizePolicy());
+        codigo->Edit()->setMaximumWidth(edicao->maximumWidth());
+        QLayout* layout = edicao->parentWidget()->layout();
+        delete layout->replaceWidget(edicao, codigo->Edit());
+        delete layout->replaceWidget(botao, codigo->Button());
+        delete edicao;
+        delete botao;
+        edicao = codigo->Edit();
+        botao = codigo->Button();
+    }
+
+    void SeletorAlterado() override {
+        EscreveForma(Seletor->currentIndex());
+        if (Form.EmEdicao()) {
+            const bool inserindo = Form.Inserindo();
+            auto limpa = [this](const char* campo) { Form.Campo(QString::fromLatin1(campo)).Clear(); };
+            auto poe = [this](const char* campo, const QString& valor) {
+                Form.Campo(QString::fromLatin1(campo)).SetAsString(valor);
+            };
+            limpa("CODIGO_PARAMETRO_PAG_INSS");
+            limpa("ID_PARAMETRO_PAGAMENTO_INSS");
+            if (inserindo) {
+                poe("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
+                poe("CODIGO_COMPENSACAO", QStringLiteral("5"));
+            }
+            const QString c = Form.ModalidadePagamento();
+            const bool tributo =
+                c == QLatin1String("05") || c == QLatin1String("06") || c == QLatin1String("07");
+            if (!tributo && Forma(c)) {
+                limpa("TIPO_CONTRIBUINTE");
+                limpa("ID_CONTRIBUINTE");
+            }
+            if (c == QLatin1String("01") || c == QLatin1String("02")) {
+                if (inserindo)
+                    poe("FINALIDADE_DOC", QStringLiteral("2"));
+                if (c == QLatin1String("02")) {
+                    if (inserindo)
+                        poe("CODIGO_COMPENSACAO", QStringLiteral("5"));
+                    Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetAsInteger(409);
+                }
+            } else if (c == QLatin1String("03")) {
+                limpa("FINALIDADE_DOC");
+                Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetAsInteger(409);
+            } else if (c == QLatin1String("04")) {
+                Form.Campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetAsInteger(409);
+                if (inserindo)
+                    poe("FINALIDADE_DOC", QStringLiteral("7"));
+            } else if (c == QLatin1String("31")) {
+                poe("FINALIDADE_DOC", QStringLiteral("9"));
+            } else if (tributo) {
+                poe("TIPO_CONTRIBUINTE", QStringLiteral("1"));
+                poe("FINALIDADE_DOC", QStringLiteral("6"));
+                if (c == QLatin1String("05") && inserindo)
+                    poe("CODIGO_RECEITA_TRIBUTO", QStringLiteral("6106"));
+            }
+        }
+        Form.MostraFormaLancamento();
+    }
+
+    void MostraFormaLancamento() override {
+        const QString c = Form.ModalidadePagamento();
+        PainelFavorecido->setVisible(true);
+        if (c == QLatin1String("01") || c == QLatin1String("02") || c == QLatin1String("03") ||
+            c == QLatin1String("04")) {
+            MostraSomenteFolha(Credito.Folha);
+            PainelDadosFavorecido->setVisible(true);
+        } else if (c == QLatin1String("30") || c == QLatin1String("31")) {
+            MostraSomenteFolha(Cobranca.Folha);
+            PainelDadosFavorecido->setVisible(true);
+            Form.MontaCamposBoleto();
+        } else if (c == QLatin1String("05") || c == QLatin1String("06") || c == QLatin1String("07")) {
+            MostraSomenteFolha(Tributo.Folha);
+            PainelDadosFavorecido->setVisible(false);
+            EscondePaineisTributo(Tributo);
+            MostraPainel(Tributo.Referencia, true);
+            MostraPainel(Tributo.Exercicio, true);
+            MostraPainel(Tributo.OutrasEntidades, true);
+            Tributo.PainelTipoServico->setVisible(true);
+            MostraPainel(Tributo.TipoDocumento, c == QLatin1String("07"));
+            Tributo.Exercicio.Legenda->setText(c == QLatin1String("07")
+                                                   ? QObject::tr("Exercício (AAAAMM)")
+                                                   : QObject::tr("Exercício (AAAAMMDD)"));
+            Tributo.Referencia.Legenda->setEnabled(c != QLatin1String("05"));
+            Tributo.Referencia.Edicao->setEnabled(c != QLatin1String("05"));
+        }
+        MostraPainel(Tributo.ReceitaBruta, c == QLatin1String("05"));
+        Tributo.PesquisaReceita->setVisible(c == QLatin1String("07"));
+        HabilitaItens(Credito.Compensacao, 2, 2, c == QLatin1String("01"));
+        HabilitaItens(Credito.Finalidade, 0, 3, c == QLatin1String("01") || c == QLatin1String("02"));
+        HabilitaItens(Credito.Finalidade, 4, 5, c == QLatin1String("04") || c.isEmpty());
     }
 
     QList<TFormaLancamento> FormasLancamento() const override {
@@ -371,11 +806,19 @@ public:
         auto* filial = new QHBoxLayout(pnlFilialCCCtb);
         filial->setContentsMargins(0, 0, 0, 0);
         filial->addWidget(Rotulo(pnlFilialCCCtb, QObject::tr("Código Filial")));
-        Filial =
-            Edicao(pnlFilialCCCtb, ds, QStringLiteral("dbeCodigoFilialCtb"), QStringLiteral("CODIGO_FILIAL"));
+        TDBCodeEdit* filial_ =
+            new TDBCodeEdit(pnlFilialCCCtb, ds, QStringLiteral("CODIGO_FILIAL"),
+                            QStringLiteral("dbeCodigoFilialCtb"), QStringLiteral("psqFilialCtb"));
+        filial_->Lookup.Dialog = ldPesquisaGlobal;
+        filial_->Lookup.WordSearch = false;
+        filial_->Lookup.KeyColumn = 1;
+        filial_->Lookup.SQL = SqlFilialCitibank();
+        filial_->OnCheck = [this](TDBCodeEdit&, const TCodeRow&) { SaidaFilial(); };
+        filial_->Edit()->OnExit = [this](QObject*) { SaidaFilial(); };
+        Filial = filial_->Edit();
         Filial->setMaximumWidth(60);
         filial->addWidget(Filial);
-        PesquisaFilial = BotaoPesquisa(pnlFilialCCCtb, QStringLiteral("psqFilialCtb"));
+        PesquisaFilial = filial_->Button();
         filial->addWidget(PesquisaFilial);
         NomeFilial = Rotulo(pnlFilialCCCtb, QString());
         NomeFilial->setObjectName(QStringLiteral("lblFilialCtb"));
@@ -390,6 +833,51 @@ public:
     TDBEdit* Filial = nullptr;
     QToolButton* PesquisaFilial = nullptr;
     QLabel* NomeFilial = nullptr;
+
+    void SeletorAlterado() override {
+        if (Form.EmEdicao()) {
+            for (const char* c : {"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS",
+                                  "FINALIDADE_DOC", "CODIGO_COMPENSACAO"})
+                Form.Campo(QString::fromLatin1(c)).Clear();
+            if (Form.Inserindo())
+                Form.Campo(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).SetAsString(QStringLiteral("F"));
+        }
+        EscreveForma(Seletor->currentIndex());
+        if (Form.EmEdicao() && Form.ModalidadePagamento() != QLatin1String("073"))
+            Form.Campo(QStringLiteral("CODIGO_FILIAL")).Clear();
+        Form.MostraFormaLancamento();
+    }
+
+    void MostraFormaLancamento() override {
+        const QString c = Form.ModalidadePagamento();
+        MostraFavorecido(true, true);
+        if (c == QLatin1String("081")) {
+            MostraSomenteFolha(Cobranca.Folha);
+            Form.MontaCamposBoleto();
+        } else if (Forma(c)) {
+            MostraSomenteFolha(Credito.Folha);
+        }
+        pnlFilialCCCtb->setVisible(c == QLatin1String("073"));
+        if (Folhas->isTabVisible(Folhas->indexOf(Credito.Folha)))
+            SaidaFilial();
+    }
+
+    // the branch's name, from the fixed list of branches
+    void SaidaFilial() {
+        NomeFilial->clear();
+        if (!Form.MainTable || !Form.MainTable->Active() || Form.MainTable->IsEmpty())
+            return;
+        const TField& filial = Form.Campo(QStringLiteral("CODIGO_FILIAL"));
+        if (filial.IsNull() || filial.AsString().trimmed().isEmpty())
+            return;
+        TQuery q;
+        q.SQL.Add(QStringLiteral("SELECT * FROM (") + Form.SQL_FilialCitiBank +
+                  QStringLiteral(") F WHERE F.\"Código\" = :codigo_filial"));
+        q.ParamByName(QStringLiteral("codigo_filial")).SetAsString(filial.AsString().trimmed());
+        q.Open();
+        if (!q.IsEmpty())
+            NomeFilial->setText(q.FieldByName(QStringLiteral("Filial")).AsString());
+    }
 
     QList<TFormaLancamento> FormasLancamento() const override {
         return {

@@ -532,15 +532,16 @@ private Q_SLOTS:
                   QString::number(antes) + ")");
     }
 
-    // Leaving the boleto bank as the supplier's register gave it still sets that bank's default
-    // bar-code type.
+    // The boleto bank as the supplier's register gave it sets that bank's default bar-code type:
+    // choosing the item runs its exit, and so does leaving it.
     void bancoDoBoletoDoFornecedor() {
         abre(15);
         bancoPagador(237);
         escolhe(form->DBComboBox1, "Título de Terceiro");
         TAbaBanco* aba = form->AbaAtual();
         QCOMPARE(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 33);
-        QVERIFY(campo("ID_TIPO_CODBAR").IsNull());
+        QCOMPARE(campo("ID_TIPO_CODBAR").AsInteger(), 1033);
+        campo("ID_TIPO_CODBAR").Clear();
         aba->Cobranca.BancoBoleto->setFocus();
         sai(aba->Cobranca.BancoBoleto);
         QCOMPARE(campo("ID_TIPO_CODBAR").AsInteger(), 1033);
