@@ -18,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QTabWidget>
@@ -449,8 +450,11 @@ namespace {
                             : f.foco == TFalhaModalidade::FormaLancamento
                                 ? static_cast<QWidget*>(aba->Seletor)
                                 : nullptr;
-            if (alvo && alvo->isVisible() && alvo->isEnabled())
+            if (alvo && alvo->isVisible() && alvo->isEnabled()) {
                 alvo->setFocus();
+                if (auto* edicao = qobject_cast<QLineEdit*>(alvo))
+                    edicao->selectAll();
+            }
         }
     Abort();
 }
