@@ -14,6 +14,7 @@ class QTabWidget;
 class QToolButton;
 class Report;
 class TDataSource;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TDBCodeEdit;
 class TDBComboBox;
 class TDBDateEdit;
@@ -43,7 +44,7 @@ class TUpdateSQL;
 //   U_Titulo_Pagar_Detalhe_AbaConversao.cpp         conversion tab
 //   U_Titulo_Pagar_Detalhe_AbaCancelamentos.cpp     cancelled electronic payments and settlements
 //   U_Titulo_Pagar_Detalhe_AbaDistribuicao.cpp      distribution tab (layout)
-//   U_Titulo_Pagar_Detalhe_AbaModalidade.cpp        payment-instruction tab (layout)
+//   U_Titulo_Pagar_Detalhe_AbaModalidade.cpp        payment-instruction tab: rows, checks, buttons
 //   U_Titulo_Pagar_Detalhe_AbaOcorrencias.cpp       occurrences tab (layout)
 //   U_Titulo_Pagar_Detalhe_AbaAnexos.cpp            attachments tab (layout)
 //   U_Titulo_Pagar_Detalhe_AbaNotaEntrada.cpp       entry notes / compensation tab (layout)
@@ -283,6 +284,34 @@ public:
     QAction* Adiciona2 = nullptr;
     QAction* Modifica2 = nullptr;
     QAction* Exclui2 = nullptr;
+
+    // ---- Payment instructions (U_Titulo_Pagar_Detalhe_AbaModalidade.cpp) ----
+    // After every opening of the rows: the free value, "Ad&iciona", VALOR_CARTEIRA (saved when
+    // the title is being edited and changed; a view-only opening only shows it) and the favoured
+    // party's edit.
+    void Q_Titulo_ModalidadeAfterOpen(TQuery& query);
+    // The defaults of a new row.
+    void Q_Titulo_ModalidadeAfterInsert(TQuery& query);
+    // The checks before a row is written, in their order; a failure shows its message and
+    // cancels the post.
+    void Q_Titulo_ModalidadeBeforePost(TQuery& query);
+    // The favoured party's CPF or CNPJ of the current row (configuration validar_cnpj_cpf).
+    void ValidaDocumentoFavorecido();
+    // What was paid of the title outside the instruction rows: the payment history's gross
+    // values without the payments of a row (a reversal counting negative).
+    double SomaPagamentosSemInstrucao();
+    // Reopens the rows and their totals.
+    void AbreModalidades();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    // The modality screen that edits one row, created at its first use and owned by this screen.
+    TF_Titulo_Pagar_Detalhe_Modalidade* Modalidade();
+    // The free value of the last opening of the rows (net value less payments outside the rows
+    // less the rows that count).
+    double ValorLivreModalidade = 0;
+    TF_Titulo_Pagar_Detalhe_Modalidade* m_modalidade = nullptr;
+    // ---- end of payment instructions ----
 
     // Tab "Histórico Pagamento".
     QWidget* TabSheet5 = nullptr;

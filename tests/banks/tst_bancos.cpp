@@ -18,6 +18,7 @@
 #include "framework/widgets/NumEdit.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
