@@ -18,7 +18,6 @@
 #include "framework/widgets/NumEdit.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
