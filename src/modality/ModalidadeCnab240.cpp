@@ -72,13 +72,20 @@ void MostraItemGuardado(TAbaBanco& aba) {
     const QString guardado = f.Campo(QStringLiteral("DESCRICAO_MODALIDADE")).AsString().trimmed();
     if (guardado.isEmpty())
         return;
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemText(i).trimmed() == guardado) {
-            // not a choice of the clerk: the row keeps the description as it was stored
-            const QSignalBlocker bloqueio(c);
-            c->setCurrentIndex(i);
-            return;
-        }
+    int item = -1;
+    for (int i = 0; i < c->count() && item < 0; ++i)
+        if (c->itemText(i).trimmed() == guardado)
+            item = i;
+    // a description written otherwise: the item of the stored code, which the sheets follow
+    const QList<TFormaLancamento> formas = aba.FormasLancamento();
+    for (int i = 0; i < formas.size() && i < c->count() && item < 0; ++i)
+        if (formas[i].codigo == f.ModalidadePagamento())
+            item = i;
+    if (item < 0)
+        return;
+    // not a choice of the clerk: the row keeps the description as it was stored
+    const QSignalBlocker bloqueio(c);
+    c->setCurrentIndex(item);
 }
 
 void SeguraItemGuardado(TAbaBanco& aba) {

@@ -23,9 +23,14 @@ using F = TFamiliaForma;
 
 namespace {
 
-// The lists both tabs share: collection purposes, the tax sheet's service kinds, the vehicle-tax
+// The lists both tabs share: the collection sheet's purposes, the tax sheet's service kinds, the vehicle-tax
 // sheet's taxpayer kinds and instalments.
 void listasComuns(TAbaBanco& aba) {
+    aba.Cobranca.Finalidade = Radio(aba.Cobranca.Folha, aba.Form.FonteModalidade(),
+                                    QStringLiteral("rgFinalidadeCobranca") + aba.Sufixo,
+                                    QStringLiteral("FINALIDADE_DOC"), {}, {}, 3);
+    aba.Cobranca.Finalidade->setTitle(QObject::tr("Tipo do Serviço / Tipo do Pagamento"));
+    aba.Cobranca.Extras->addWidget(aba.Cobranca.Finalidade, 1, 0);
     ItensRadio(aba.Cobranca.Finalidade,
                {{"20", "Pagamento Fornecedores"}, {"98", "Pagamentos Diversos"}, {"22", "Tributos"}});
     ItensRadio(

@@ -331,7 +331,6 @@ public:
                                 QObject::tr("Contas e Tributos com Código de Barras"), true);
         CriaFolhaTributo(QStringLiteral("TbSTributoSicoob"), QObject::tr("Tributo"));
         ArrumaFolhaTributo();
-        Cobranca.Finalidade->hide();
         FinalidadeDaLista(Cobranca.Folha, Cobranca.Extras, QStringLiteral("cmbFinalidadeCobranca"));
     }
     bool ExigeBancoBoleto() const override { return true; }
@@ -391,7 +390,6 @@ public:
                      QStringLiteral("ckb_sofisa_tipo_do_pagamento"));
         FinalidadesCreditoBradesco(Pix.Finalidade);
         ArrumaFolhaTributo();
-        Cobranca.Finalidade->hide();
         FinalidadeDaLista(Cobranca.Folha, Cobranca.Extras, QStringLiteral("cmbFinalidadeCobranca"));
     }
     bool ExigeBancoBoleto() const override { return true; }
@@ -465,7 +463,6 @@ public:
                                 QObject::tr("Contas e Tributos com Código de Barras"), true);
         CriaFolhaTributo(QStringLiteral("tabBanrisulTributo"), QObject::tr("Tributo"));
         ArrumaFolhaTributo();
-        Cobranca.Finalidade->hide();
         FinalidadeDaLista(Cobranca.Folha, Cobranca.Extras, QStringLiteral("cmbFinalidadeCobranca"));
     }
     bool ExigeBancoBoleto() const override { return true; }
