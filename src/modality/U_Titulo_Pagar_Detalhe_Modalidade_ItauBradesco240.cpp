@@ -26,6 +26,8 @@ namespace {
 // The lists both tabs share: the collection sheet's purposes, the tax sheet's service kinds, the vehicle-tax
 // sheet's taxpayer kinds and instalments.
 void listasComuns(TAbaBanco& aba) {
+    // no clearing chamber on these banks' credit sheets
+    aba.Credito.Compensacao->hide();
     aba.Cobranca.Finalidade = Radio(aba.Cobranca.Folha, aba.Form.FonteModalidade(),
                                     QStringLiteral("rgFinalidadeCobranca") + aba.Sufixo,
                                     QStringLiteral("FINALIDADE_DOC"), {}, {}, 3);

@@ -105,7 +105,10 @@ class TAbaLista : public TAbaBanco {
 public:
     TAbaLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, int banco, const QString& nomeAba,
               const QString& legenda, const QString& sufixo)
-        : TAbaBanco(form, banco, false, nomeAba, legenda, sufixo) {}
+        : TAbaBanco(form, banco, false, nomeAba, legenda, sufixo) {
+        // a code in no family hides the page control: the rest stays at the top
+        Corpo->addStretch();
+    }
 
     // The tax sheet of these banks: taxpayer kind, revenue, reference, taxpayer, FGTS,
     // exercise, other entities, purpose and payment code.
