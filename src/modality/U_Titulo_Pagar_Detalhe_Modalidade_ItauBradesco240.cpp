@@ -1,15 +1,14 @@
 // The Itaú and Bradesco (CNAB 240 file layout) tabs of the payment modality screen.
 //
-// What is here: each tab's sheets and controls (PIX sheets included), its selector's items with
-// their codes and families, and the codes whose collection bar code is checked. The screen's
-// frame arranges the sheets by the family of the chosen code and switches the PIX controls for
-// "45" and "47" (TAbaBanco::MostraFormaLancamento, HabilitaPix); the writes of choosing an item
-// (dbFormaLancamentoItauChange, DBCBFormaLancamentoBradescoChange), the per-code arrangements,
-// the purpose and taxpayer lists and the enabling of purpose items go into SeletorAlterado /
-// MostraFormaLancamento of the classes below.
+// Each tab has a fixed selector on DESCRICAO_MODALIDADE (the item's text is stored, the Bradesco
+// items with their trailing tab). Choosing an item (dbFormaLancamentoItauChange,
+// DBCBFormaLancamentoBradescoChange) writes the code and the item's defaults; the arrangement
+// (MostraFormaLancamento) picks the sheet by the code, sets the tax sheet's panels, the PIX
+// controls, the account edits and which purpose items may be chosen.
 
 #include "framework/dbcontrols/DBControls.h"
 #include "modality/ModalidadeAbas.h"
+#include "modality/ModalidadeCnab240.h"
 #include "modality/ModalidadeControles.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
@@ -23,6 +22,40 @@ using namespace kerva::modalidade;
 using F = TFamiliaForma;
 
 namespace {
+
+// The lists both tabs share: the collection sheet's purposes, the tax sheet's service kinds, the vehicle-tax
+// sheet's taxpayer kinds and instalments.
+void listasComuns(TAbaBanco& aba) {
+    // no clearing chamber on these banks' credit sheets
+    aba.Credito.Compensacao->hide();
+    aba.Cobranca.Finalidade = Radio(aba.Cobranca.Folha, aba.Form.FonteModalidade(),
+                                    QStringLiteral("rgFinalidadeCobranca") + aba.Sufixo,
+                                    QStringLiteral("FINALIDADE_DOC"), {}, {}, 3);
+    aba.Cobranca.Finalidade->setTitle(QObject::tr("Tipo do Serviço / Tipo do Pagamento"));
+    aba.Cobranca.Extras->addWidget(aba.Cobranca.Finalidade, 1, 0);
+    ItensRadio(aba.Cobranca.Finalidade,
+               {{"20", "Pagamento Fornecedores"}, {"98", "Pagamentos Diversos"}, {"22", "Tributos"}});
+    ItensRadio(
+        aba.Tributo.TipoServico,
+        {{"22", "Pagamento de Tributos"}, {"90", "Pagamento Benefícios"}, {"98", "Pagamentos Diversos"}});
+    ItensRadio(aba.Ipva.TipoContribuinte, {{"1", "CNPJ"},
+                                           {"2", "CPF"},
+                                           {"3", "NIT / PIS / PASEP"},
+                                           {"4", "CEI"},
+                                           {"6", "NB"},
+                                           {"7", "Nº do Título"},
+                                           {"8", "DEBCAD"},
+                                           {"9", "REFERÊNCIA"}});
+    ItensRadio(aba.Ipva.Parcela, {{"0", "Pagamento de DPVAT"},
+                                  {"1", "Parcela Única com Desconto"},
+                                  {"2", "Parcela Única sem Desconto"},
+                                  {"3", "Parcela Nº 1"},
+                                  {"4", "Parcela Nº 2"},
+                                  {"5", "Parcela Nº 3"},
+                                  {"6", "Parcela Nº 4"},
+                                  {"7", "Parcela Nº 5"},
+                                  {"8", "Parcela Nº 6"}});
+}
 
 // ---------------------------------------------------------------- Itaú
 
@@ -71,8 +104,29 @@ public:
         CriaFolhaPix(QStringLiteral("tbPIX"), QObject::tr("Pix"), QStringLiteral("cxTipoChave"),
                      QStringLiteral("memoChave"), QStringLiteral("memoQRCode"), QStringLiteral("rgTipoConta"),
                      QStringLiteral("cxDBRG_itau_pix"));
+        for (TDBRadioGroup* g : {Credito.Finalidade, Pix.Finalidade})
+            ItensRadio(g, {{"10", "Dividendos"},
+                           {"15", "Debêntures "},
+                           {"20", "Fornecedores"},
+                           {"22", "Tributos"},
+                           {"30", "Salários"},
+                           {"40", "Fundos De Investimentos"},
+                           {"50", "Sinistros De Seguros"},
+                           {"60", "Despesas Viajante Em Trânsito"},
+                           {"80", "Representantes Autorizados"},
+                           {"90", "Benefícios"},
+                           {"98", "Diversos"}});
+        ItensRadio(Tributo.TipoContribuinte, {{"2", "CNPJ"},
+                                              {"1", "CPF"},
+                                              {"3", "NIT / PIS / PASEP"},
+                                              {"4", "CEI"},
+                                              {"6", "NB"},
+                                              {"7", "Nº do Título"},
+                                              {"8", "DEBCAD"},
+                                              {"9", "REFERÊNCIA"}});
+        listasComuns(*this);
+        SeguraItemGuardado(*this);
     }
-
     QFrame* pnlPagadorItau = nullptr;
 
     QList<TFormaLancamento> FormasLancamento() const override {
@@ -112,14 +166,80 @@ public:
         };
     }
     bool ValidaCodBarCobranca(const QString& codigo) const override {
-        static const QStringList codigos = {QStringLiteral("13"), QStringLiteral("19"), QStringLiteral("28"),
-                                            QStringLiteral("30"), QStringLiteral("31")};
-        return codigos.contains(codigo);
+        return Em(codigo, {"13", "19", "28", "30", "31"});
     }
+
+    // dbFormaLancamentoItauChange
+    void SeletorAlterado() override {
+        TF_Titulo_Pagar_Detalhe_Modalidade& f = Form;
+        if (f.EmEdicao()) {
+            if (f.Inserindo()) {
+                Grava(f, QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+                Grava(f, QStringLiteral("TIPO_CONTRIBUINTE"), QStringLiteral("2"));
+                Grava(f, QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20"));
+            }
+            EscreveForma(Seletor->currentIndex());
+            const QString codigo = f.ModalidadePagamento();
+            if (Em(codigo, {"02", "10"}))
+                Limpa(f, {QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+                          QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"),
+                          QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+                          QStringLiteral("DIGITO_CONTA_FORNECEDOR")});
+            if (codigo == QLatin1String("45")) {
+                ChavePixDoFornecedor(f);
+                Limpa(f, CamposContaFavorecido);
+                Limpa(f, {QStringLiteral("PIX_QRCODE")});
+            } else if (codigo == QLatin1String("47")) {
+                Limpa(f, CamposContaFavorecido);
+                Limpa(f, {QStringLiteral("TIPO_CHAVE"), QStringLiteral("CHAVE_PIX")});
+            }
+            if (codigo != QLatin1String("16"))
+                Limpa(f, CamposPrevidencia);
+        }
+        MostraFolha(Credito.Folha, false);
+        f.MostraFormaLancamento();
+    }
+
     void MostraFormaLancamento() override {
-        TAbaBanco::MostraFormaLancamento();
+        MostraItemGuardado(*this);
         const QString codigo = Form.ModalidadePagamento();
-        pnlPagadorItau->setVisible(codigo == QLatin1String("30") || codigo == QLatin1String("31"));
+        if (Em(codigo, {"01", "02", "03", "05", "06", "07", "10", "41", "43", "60"})) {
+            MostraSomenteFolha(Credito.Folha);
+            MostraFavorecido(true, true);
+        } else if (Em(codigo, {"13", "19", "28", "30", "31"})) {
+            MostraSomenteFolha(Cobranca.Folha);
+            MostraFavorecido(true, true);
+            Form.MontaCamposBoleto();
+            pnlPagadorItau->setVisible(Em(codigo, {"30", "31"}));
+        } else if (Em(codigo, {"16", "17", "18", "22"})) {
+            MostraSomenteFolha(Tributo.Folha);
+            MostraFavorecido(true, false);
+            PaineisTributoItauBradesco(Tributo, codigo);
+        } else if (Em(codigo, {"25", "27"})) {
+            MostraSomenteFolha(Ipva.Folha);
+            MostraFavorecido(true, false);
+        } else if (Em(codigo, {"45", "47"})) {
+            MostraSomenteFolha(Pix.Folha);
+            Form.HabilitaPix(*this, codigo);
+        }
+
+        HabilitaConta(Credito, !Em(codigo, {"02", "10"}));
+
+        // credit purposes by code; "Benefícios" and "Diversos" keep their state
+        const bool dividendos = Em(codigo, {"01", "02", "03", "05", "10", "41"});
+        const bool debentures = Em(codigo, {"01", "02", "03", "10", "41"});
+        const bool fornecedores =
+            Em(codigo, {"01", "02", "03", "05", "06", "07", "10", "13", "30", "31", "41", "43"});
+        const bool tributos = Em(codigo, {"16", "17", "18", "19", "22", "25", "27", "28"});
+        const bool salarios = Em(codigo, {"01", "02", "03", "10", "41", "60"});
+        const bool porItem[] = {dividendos, debentures, fornecedores, tributos,    salarios,
+                                dividendos, debentures, debentures,   fornecedores};
+        for (int i = 0; i < 9; ++i)
+            HabilitaItem(Credito.Finalidade, i, porItem[i]);
+        // collection purposes
+        HabilitaItem(Cobranca.Finalidade, 0, Em(codigo, {"13", "30", "31"}));
+        HabilitaItem(Cobranca.Finalidade, 1, Em(codigo, {"13", "30", "31"}));
+        HabilitaItem(Cobranca.Finalidade, 2, Em(codigo, {"19", "28"}));
     }
 };
 
@@ -145,6 +265,18 @@ public:
         CriaFolhaPix(QStringLiteral("TabPix"), QObject::tr("Pix"), QStringLiteral("cxDBRG_tipo_chave_pix"),
                      QStringLiteral("DBM_chave_pix"), QStringLiteral("DBM_pix_qrcode"),
                      QStringLiteral("cxDBRG_tipo_conta"), QStringLiteral("cxDBRG_tipo_do_pagamento"));
+        for (TDBRadioGroup* g : {Credito.Finalidade, Pix.Finalidade})
+            FinalidadesCreditoBradesco(g);
+        ItensRadio(Tributo.TipoContribuinte, {{"1", "CNPJ"},
+                                              {"2", "CPF"},
+                                              {"3", "NIT / PIS / PASEP"},
+                                              {"4", "CEI"},
+                                              {"6", "NB"},
+                                              {"7", "Nº do Título"},
+                                              {"8", "DEBCAD"},
+                                              {"9", "REFERÊNCIA"}});
+        listasComuns(*this);
+        SeguraItemGuardado(*this);
     }
 
     QList<TFormaLancamento> FormasLancamento() const override {
@@ -195,14 +327,80 @@ public:
             {QStringLiteral("Tributo - Licenciamento") + t, QStringLiteral("26"), F::Outra, {}},
         };
     }
-    bool ValidaCodBarCobranca(const QString& codigo) const override {
-        return codigo == QLatin1String("19") || codigo == QLatin1String("30") ||
-               codigo == QLatin1String("31");
+    bool ValidaCodBarCobranca(const QString& codigo) const override { return Em(codigo, {"19", "30", "31"}); }
+
+    // DBCBFormaLancamentoBradescoChange
+    void SeletorAlterado() override {
+        TF_Titulo_Pagar_Detalhe_Modalidade& f = Form;
+        if (f.EmEdicao()) {
+            if (f.Inserindo()) {
+                Grava(f, QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+                Grava(f, QStringLiteral("TIPO_CONTRIBUINTE"), QStringLiteral("2"));
+                Grava(f, QStringLiteral("FINALIDADE_DOC"), QStringLiteral("01"));
+            }
+            EscreveForma(Seletor->currentIndex());
+            const QString codigo = f.ModalidadePagamento();
+            if (codigo == QLatin1String("02"))
+                Limpa(f, {QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+                          QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"),
+                          QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+                          QStringLiteral("DIGITO_CONTA_FORNECEDOR")});
+            if (codigo == QLatin1String("45")) {
+                ChavePixDoFornecedor(f);
+                Limpa(f, CamposContaFavorecido);
+                Limpa(f, {QStringLiteral("PIX_QRCODE")});
+            } else if (codigo == QLatin1String("47")) {
+                Limpa(f, CamposContaFavorecido);
+                Limpa(f, {QStringLiteral("TIPO_CHAVE"), QStringLiteral("CHAVE_PIX")});
+            }
+            if (codigo != QLatin1String("16"))
+                Limpa(f, CamposPrevidencia);
+        }
+        f.MostraFormaLancamento();
     }
+
     void MostraFormaLancamento() override {
+        MostraItemGuardado(*this);
+        const QString codigo = Form.ModalidadePagamento();
         // the PIX sheet shows only for the PIX formas
         MostraFolha(Pix.Folha, false);
-        TAbaBanco::MostraFormaLancamento();
+        if (Em(codigo, {"01", "02", "03", "04", "05", "10", "41", "43"})) {
+            MostraSomenteFolha(Credito.Folha);
+            MostraFavorecido(true, true);
+        } else if (Em(codigo, {"19", "30", "31"})) {
+            MostraSomenteFolha(Cobranca.Folha);
+            MostraFavorecido(true, true);
+            Form.MontaCamposBoleto();
+        } else if (codigo == QLatin1String("11")) {
+            MostraSomenteFolha(ContasTributos.Folha);
+            MostraFavorecido(true, true);
+            Form.ConfiguraCodBarraTributo(QStringLiteral("B"));
+        } else if (Em(codigo, {"16", "17", "18", "22"})) {
+            MostraSomenteFolha(Tributo.Folha);
+            MostraFavorecido(true, false);
+            PaineisTributoItauBradesco(Tributo, codigo);
+        } else if (Em(codigo, {"25", "27"})) {
+            MostraSomenteFolha(Ipva.Folha);
+            MostraFavorecido(true, false);
+        } else if (Em(codigo, {"45", "47"})) {
+            MostraSomenteFolha(Pix.Folha);
+            Form.HabilitaPix(*this, codigo);
+        }
+        // any other code ("99", "50", "40", ...) leaves the sheets as they are
+
+        HabilitaConta(Credito, !Em(codigo, {"02", "10"}));
+        // credit purposes by position; positions 9 to 16 keep their state
+        const bool grupo0 = Em(codigo, {"01", "02", "03", "05", "10", "41"});
+        const bool grupo1 = Em(codigo, {"01", "02", "03", "10", "41"});
+        const bool grupo2 = Em(codigo, {"01", "02", "03", "05", "10", "30", "31", "41", "43"});
+        const bool grupo3 = Em(codigo, {"16", "17", "18", "19", "21", "22", "25", "27"});
+        const bool grupo4 = Em(codigo, {"01", "02", "03", "04", "10", "41"});
+        const bool porItem[] = {grupo0, grupo1, grupo2, grupo3, grupo4, grupo0, grupo1, grupo1, grupo2};
+        for (int i = 0; i < 9; ++i)
+            HabilitaItem(Credito.Finalidade, i, porItem[i]);
+        HabilitaItem(Cobranca.Finalidade, 0, Em(codigo, {"30", "31"}));
+        HabilitaItem(Cobranca.Finalidade, 1, Em(codigo, {"30", "31"}));
+        HabilitaItem(Cobranca.Finalidade, 2, codigo == QLatin1String("19"));
     }
 };
 

@@ -891,10 +891,11 @@ private Q_SLOTS:
         TAbaBanco* aba = form->AbaAtual();
         campo("MODALIDADE_PAGAMENTO").SetAsString(forma);
         campo("DESCRICAO_MODALIDADE").SetAsString("PIX");
-        campo("TIPO_CHAVE").Clear();
-        campo("CHAVE_PIX").Clear();
         campo("FINALIDADE_DOC").SetAsString("20");
         form->MostraFormaLancamento();
+        // a new Banrisul "45" takes the supplier's key: the cases start from none
+        campo("TIPO_CHAVE").Clear();
+        campo("CHAVE_PIX").Clear();
         if (camara >= 0)
             aba->Credito.Compensacao->SetItemIndex(camara);
         if (tipo >= 0)
