@@ -7,6 +7,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Interno.h"
 
+#include <QMenu>
 #include <QTabWidget>
 
 using namespace kerva::payables::detalhe;
