@@ -40,6 +40,17 @@ double Arredonda2(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
+// Moves the focus on to `w` once the exit that asked for it is over, as a keyboard exit goes on
+// to the next field; a click elsewhere keeps the control the user clicked.
+void MoveFoco(QWidget* w) {
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && w->isEnabled())
+            w->setFocus();
+    });
+}
+
 QString Usuario() {
     return UsuarioBanco().trimmed().toUpper();
 }
@@ -366,7 +377,7 @@ void TF_Titulo_Pagar_Detalhe::DBDateEdit4Exit() {
             Titulo().Edit();
         Campo("DATA_DESCONTO").Clear();
         if (DBDateEdit4->isEnabled() && DBDateEdit4->isVisible())
-            QTimer::singleShot(0, DBDateEdit4, [e = DBDateEdit4] { e->setFocus(); });
+            MoveFoco(DBDateEdit4);
     }
     if (Editando())
         Calcula_Valor_Liquido();
@@ -505,9 +516,9 @@ void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit(bool doTipo) {
         if (!doTipo) {
             DBComboBox1->setEnabled(true);
             Cor(DBComboBox1, true);
-            QTimer::singleShot(0, DBComboBox1, [c = DBComboBox1] { c->setFocus(); });
+            MoveFoco(DBComboBox1);
         } else {
-            QTimer::singleShot(0, DBDateEdit4, [e = DBDateEdit4] { e->setFocus(); });
+            MoveFoco(DBDateEdit4);
         }
         if (Campo("DESCONTO_DIARIO").AsFloat() != 0)
             Campo("DESCONTO_DIARIO").SetAsFloat(0);
@@ -518,10 +529,7 @@ void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit(bool doTipo) {
             DBComboBox1->setEnabled(false);
             Cor(DBComboBox1, false);
         }
-        QTimer::singleShot(0, DBEdit16, [e = DBEdit16] {
-            if (e->isEnabled() && e->isVisible())
-                e->setFocus();
-        });
+        MoveFoco(DBEdit16);
     }
     Calcula_Valor_Liquido();
 }
@@ -704,8 +712,5 @@ void TF_Titulo_Pagar_Detalhe::DesvinculaNotas() {
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit() {
     if (Origem() == QLatin1String("T") && Campo("CONTRATO_CAMBIO").AsInteger() == 0)
-        QTimer::singleShot(0, DBEdit18, [e = DBEdit18] {
-            if (e->isVisible() && e->isEnabled())
-                e->setFocus();
-        });
+        MoveFoco(DBEdit18);
 }
