@@ -411,11 +411,14 @@ private Q_SLOTS:
     // back and keeps the notes; Yes unlinks them at once.
     void origemComNotas_data() {
         QTest::addColumn<int>("resposta");
-        QTest::newRow("no") << int(mrNo);
-        QTest::newRow("yes") << int(mrYes);
+        QTest::addColumn<bool>("entra"); // the group takes the focus before the click
+        QTest::newRow("no") << int(mrNo) << true;
+        QTest::newRow("no, clicked straight away") << int(mrNo) << false;
+        QTest::newRow("yes") << int(mrYes) << true;
     }
     void origemComNotas() {
         QFETCH(int, resposta);
+        QFETCH(bool, entra);
         desfazer << "UPDATE kerva_fin.titulo_pagar SET sequencial_nota_entrada = 2 WHERE "
                     "sequencial_titulo_pagar = 20";
         abre(20);
@@ -425,10 +428,15 @@ private Q_SLOTS:
         QAbstractButton* outras = d->RG_Origem->Buttons().at(d->IndiceOrigem(QChar('D')));
         notas->setEnabled(true);
         outras->setEnabled(true);
-        notas->setFocus();
-        QTRY_COMPARE(d->oldOrigem, 0);
+        if (entra) {
+            notas->setFocus();
+            QTRY_COMPARE(d->oldOrigem, 0);
+        }
         dialogs->answer(resposta);
-        QTest::mouseClick(outras, Qt::LeftButton);
+        if (entra)
+            QTest::mouseClick(outras, Qt::LeftButton);
+        else
+            outras->click(); // as the first click of a window being activated: the group is never entered
         QCOMPARE(dialogs->messages(),
                  QStringList{QString::fromUtf8(
                      "As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?")});
