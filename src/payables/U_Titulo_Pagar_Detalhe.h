@@ -447,8 +447,11 @@ public:
     // Posts, applies and commits the title and puts it back in edit state (also after an error,
     // which propagates).
     void Gravar();
-    // Asks whether to save changes; No discards them and sets nao_gravou.
+    // Asks whether to save changes; No discards them and sets nao_gravou; then the distribution
+    // total check (Verifica_Rateio), which may keep the screen open.
     void FormCloseQuery(bool& canClose) override;
+    // "&Novo": the distribution regenerated and checked before the base saves and inserts.
+    void B_NovoClick() override;
     // "G&erar Parcelas".
     void b_parcelaClick();
     // Prepares and shows the installment screen for this title (one installment, the title value,

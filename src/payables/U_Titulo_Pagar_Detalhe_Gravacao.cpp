@@ -318,8 +318,11 @@ void TF_Titulo_Pagar_Detalhe::FormCloseQuery(bool& canClose) {
     // what is typed in the focused control counts, and a refused exit keeps the screen open
     if (Editando())
         ExecutaOnExit();
-    if (!MainTable->CachedUpdates() || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable)))
+    if (!MainTable->CachedUpdates() || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable))) {
+        if (!Verifica_Rateio())
+            canClose = false;
         return;
+    }
     switch (MessageDlg(TextoGravar(), mtConfirmation, mbYesNoCancel)) {
     case mrYes:
         Grava();
@@ -332,6 +335,16 @@ void TF_Titulo_Pagar_Detalhe::FormCloseQuery(bool& canClose) {
         canClose = false;
         break;
     }
+    // the stored distribution must match the title's value
+    if (canClose && !Verifica_Rateio())
+        canClose = false;
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick() {
+    GeraCustoTituloPagar();
+    if (!Verifica_Rateio())
+        Abort();
+    TF_DetailGrid2::B_NovoClick();
 }
 
 // --- installments ------------------------------------------------------------------------------------
