@@ -40,6 +40,10 @@ class TUpdateSQL;
 //   U_Titulo_Pagar_Detalhe_Exibicao.cpp             the showing steps, in their order
 //   U_Titulo_Pagar_Detalhe_Edicao.cpp               editability by state, approval, origin and
 //                                                   configuration
+//   U_Titulo_Pagar_Detalhe_Regras.cpp               lookups, field exit rules, net value, origin
+//                                                   group rules
+//   U_Titulo_Pagar_Detalhe_Gravacao.cpp             checks before writing, after post and edit,
+//                                                   saving, closing, installments
 //   U_Titulo_Pagar_Detalhe_AbaDocumento.cpp         tabs "Documento" and "Favorecido"
 //   U_Titulo_Pagar_Detalhe_AbaHistoricoPagamento.cpp payment history, its panels and its report
 //   U_Titulo_Pagar_Detalhe_AbaConversao.cpp         conversion tab
