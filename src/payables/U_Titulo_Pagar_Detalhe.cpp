@@ -68,6 +68,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate() {
     // The sub-screens of the distribution, payment instructions, installments, occurrences and
     // attachments are created here by their own units, owned by this screen.
     CriaItensOrigem();
+    ConfiguraRegras();
 }
 
 void TF_Titulo_Pagar_Detalhe::CriaItensOrigem() {

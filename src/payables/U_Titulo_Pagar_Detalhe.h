@@ -2,7 +2,9 @@
 
 #include "framework/forms/C_DetailGrid2.h"
 
+#include <QDate>
 #include <QPointer>
+#include <QVariant>
 #include <functional>
 
 class QAction;
@@ -39,6 +41,10 @@ class TUpdateSQL;
 //   U_Titulo_Pagar_Detalhe_Exibicao.cpp             the showing steps, in their order
 //   U_Titulo_Pagar_Detalhe_Edicao.cpp               editability by state, approval, origin and
 //                                                   configuration
+//   U_Titulo_Pagar_Detalhe_Regras.cpp               lookups, field exit rules, net value, origin
+//                                                   group rules
+//   U_Titulo_Pagar_Detalhe_Gravacao.cpp             checks before writing, after post and edit,
+//                                                   saving, closing, installments
 //   U_Titulo_Pagar_Detalhe_AbaDocumento.cpp         tabs "Documento" and "Favorecido"
 //   U_Titulo_Pagar_Detalhe_AbaHistoricoPagamento.cpp payment history, its panels and its report
 //   U_Titulo_Pagar_Detalhe_AbaConversao.cpp         conversion tab
@@ -105,10 +111,12 @@ public:
     void AbreConversao();
     void AbreCancelamentoPagFor();
 
-    // Methods other screens call; their rules come with the distribution and editing issues.
+    // Methods other screens call; the distribution rules come with the cost allocation.
     virtual void GeraCustoTituloPagar() {}
     virtual bool Verifica_Rateio() { return true; }
-    virtual void Calcula_Valor_Liquido() {}
+    // Net value: VALOR_ATUALIZADO from the server for today, VALOR_LIQUIDO from ValorLiquidoHoje
+    // (while the title is being edited).
+    virtual void Calcula_Valor_Liquido();
 
     // The origin item index of a code in this installation's group (-1 when absent).
     int IndiceOrigem(QChar codigo) const;
@@ -419,6 +427,74 @@ public:
     TQuery* Q_HistoricoCancelamento = nullptr;
     TDataSource* DS_HistoricoCancelamento = nullptr;
     TDBGrid* grdCancelamentoBaixa = nullptr;
+
+    // --- Editing the title (U_Titulo_Pagar_Detalhe_Regras.cpp) ----------------------------------
+    // The lookups and exit checks of the code edits, the exit rules of the other fields and the
+    // origin group; set once at creation.
+    void ConfiguraRegras();
+    // The title's net value on the workstation's `hoje` (today when invalid), from the buffer.
+    double ValorLiquidoHoje(const QDate& hoje = {}) const;
+    // The rate of the title's currency for the server's date (1 without a rate).
+    double CotacaoIndice();
+    // Exit rules, by control.
+    void DBEdit1Exit();
+    void DBEdit4Exit(const QVariant& descricao, bool encontrado);
+    void DBDateEdit2Exit();
+    void DBDateEdit3Exit();
+    void DBDateEdit4Exit();
+    void DBEdit7Exit();
+    void dbMultaPercExit();
+    void dbMoraPercExit();
+    void DBEdit12Exit();
+    void DBEdit16Exit();
+    void AdrockDBCalcEdit4Exit(bool doTipo);
+    void dbEdtTaxaBoletoExit();
+    void Edit2Exit();
+    void SpeedButton4Click();
+    void btnFavorecidoClick();
+    // The origin group: entering keeps the item, a click applies its rules (and may unlink the
+    // entry notes), leaving with origin T moves on to the contract.
+    void RG_OrigemEnter();
+    void RG_OrigemClick();
+    void RG_OrigemExit();
+    // The rules of an origin item: tabs, company edit, colours, local company.
+    void AplicaItemOrigem(int item);
+    // Whether the stored title is linked to entry notes.
+    bool TemNotasVinculadas();
+    // Unlinks the title from its entry notes at once, in a transaction of its own.
+    void DesvinculaNotas();
+    // The contract belongs to the supplier: type FO, DP or CG, and its supplier (or its type's)
+    // the given one when it names one.
+    static bool ContratoDoFornecedor(double contrato, double fornecedor);
+
+    // --- Saving (U_Titulo_Pagar_Detalhe_Gravacao.cpp) -------------------------------------------
+    // Handlers of the holder's title query.
+    void Q_TituloPagarBeforePost(TQuery& q);
+    void Q_TituloPagarAfterPost(TQuery& q);
+    void Q_TituloPagarAfterEdit(TQuery& q);
+    // The origin items a saved title may not take: "Conversão" (the whole group for a conversion
+    // title), "Folha Pagamento"; "Adiantamento" as AdiantamentoFornecedorDetalhe says.
+    void ItensOrigemGravados();
+    // "&Grava": number and species required, then the base save and close.
+    void B_GravaClick() override;
+    // Posts, applies and commits the title and puts it back in edit state (also after an error,
+    // which propagates).
+    void Gravar();
+    // Asks whether to save changes; No discards them and sets nao_gravou; then the distribution
+    // total check (Verifica_Rateio), which may keep the screen open.
+    void FormCloseQuery(bool& canClose) override;
+    // "&Novo": the distribution regenerated and checked before the base saves and inserts.
+    void B_NovoClick() override;
+    // "G&erar Parcelas".
+    void b_parcelaClick();
+    // Prepares and shows the installment screen for this title (one installment, the title value,
+    // the original due date as the first, the method on its third item); `novaChave` the key it
+    // reports (0: the current title). False when no installment screen ran, and then nothing is
+    // reopened. Filled by the installment screen.
+    virtual bool AbreGerarParcelas(double& novaChave);
+    // Reopens the title `chave` in edit state, as after generating installments.
+    void ReabreTitulo(double chave);
+    TQuery* Q_ValorAtualizado = nullptr;
 
 private:
     // Building the screen, one step per part.

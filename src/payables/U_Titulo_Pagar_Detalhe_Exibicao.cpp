@@ -188,4 +188,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     // 21.
     AtualizaDataEmissao();
     AbreParaTitulo(Q_HistoricoCancelamento, "SEQUENCIAL_TITULO_PAGAR");
+    // the origin an origin change answered No goes back to, until the group is entered
+    oldOrigem = RG_Origem->ItemIndex();
 }

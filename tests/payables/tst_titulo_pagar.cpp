@@ -147,6 +147,8 @@ private Q_SLOTS:
         std::unique_ptr<TF_Titulo_Pagar> h(CriaForm<TF_Titulo_Pagar>());
         QVERIFY(h->CarregaTitulo(1, 12));
         TQuery& q = titulo(*h);
+        // the statements alone: the detail's checks before and after posting have tests of their own
+        TSuspendHandler antes(q.BeforePost), depois(q.AfterPost), edicao(q.AfterEdit);
         q.Edit();
         q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(QDateTime(QDate(2031, 5, 6), QTime(15, 45)));
         for (const char* c : {"MULTA", "JUROS_MULTA", "MORA_DIARIA", "JUROS_MORA", "VALOR_JUROS",
