@@ -381,6 +381,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TQuery& q) {
     if (Campo("DATA_BAIXA").IsNull() && (vazio || restante > 0)) {
         const qint64 carteira = std::max<qint64>(0, vazio ? restante : livre);
         if (somenteLeitura) {
+            // shown, not stored: the label leaves the stored column, which a later refresh of
+            // the title would show again
+            dbtValorCarteira->SetDataSource(nullptr);
             dbtValorCarteira->setText(FormataValor(double(carteira) / 100.0));
         } else {
             TQuery& t = Titulo();

@@ -79,6 +79,10 @@ private Q_SLOTS:
     void initTestCase() {
         tdb = std::make_unique<kt::TestDatabase>();
         tdb->exec("CALL kerva.pkg_kerva__set_empresa(1)");
+        // the favoured party is chosen only while a title has no payment instructions: title 16
+        // gives its demo instructions to title 15 here
+        tdb->exec("UPDATE kerva_fin.titulo_pagar_modalidade SET sequencial_titulo_pagar = 15 "
+                  "WHERE sequencial_titulo_pagar = 16");
     }
     void cleanupTestCase() { tdb.reset(); }
     void init() {
