@@ -33,17 +33,6 @@ protected:
 
 } // namespace
 
-void ListaRadio(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> itens) {
-    QStringList valores;
-    QStringList legendas;
-    for (const auto& [valor, legenda] : itens) {
-        valores << QString::fromUtf8(valor);
-        legendas << QString::fromUtf8(legenda);
-    }
-    grupo->SetValues(valores);
-    grupo->SetItems(legendas);
-}
-
 void HabilitaItens(TDBRadioGroup* grupo, int de, int ate, bool habilitado) {
     const QList<QAbstractButton*> botoes = grupo->Buttons();
     for (int i = de; i <= ate && i < botoes.size(); ++i)

@@ -15,8 +15,6 @@ struct TPainelTributo;
 
 namespace kerva::modalidade {
 
-// The group's items as (stored value, caption) pairs, in order.
-void ListaRadio(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> itens);
 // Enables or disables the group's items from `de` to `ate` (0-based, inclusive).
 void HabilitaItens(TDBRadioGroup* grupo, int de, int ate, bool habilitado);
 // Puts the focus on the group (its chosen item, or its first).

@@ -3,6 +3,7 @@
 #include "framework/dbcontrols/DBControls.h"
 #include "host/Funcoes.h"
 #include "modality/ModalidadeAbas.h"
+#include "modality/ModalidadeControles.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QAbstractButton>
@@ -93,27 +94,6 @@ void SeguraItemGuardado(TAbaBanco& aba) {
         if (i < 0)
             MostraItemGuardado(aba);
     });
-}
-
-void HabilitaItem(TDBRadioGroup* grupo, int item, bool sim) {
-    if (!grupo)
-        return;
-    const QList<QAbstractButton*> botoes = grupo->Buttons();
-    if (item >= 0 && item < botoes.size())
-        botoes.at(item)->setEnabled(sim);
-}
-
-void ItensRadio(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> itens) {
-    if (!grupo)
-        return;
-    QStringList valores;
-    QStringList legendas;
-    for (const auto& [valor, legenda] : itens) {
-        valores << QString::fromUtf8(valor);
-        legendas << QString::fromUtf8(legenda);
-    }
-    grupo->SetItems(legendas);
-    grupo->SetValues(valores);
 }
 
 void FinalidadesCreditoBradesco(TDBRadioGroup* g) {

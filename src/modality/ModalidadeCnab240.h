@@ -37,11 +37,6 @@ void ChavePixDoFornecedor(TF_Titulo_Pagar_Detalhe_Modalidade& f);
 void MostraItemGuardado(TAbaBanco& aba);
 void SeguraItemGuardado(TAbaBanco& aba);
 
-// Enables or disables one item of a radio group.
-void HabilitaItem(TDBRadioGroup* grupo, int item, bool sim);
-// Fills a radio group's items from pairs "value", "caption".
-void ItensRadio(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> itens);
-
 // The Bradesco CNAB 240 credit purposes (also its PIX purposes and Sofisa's).
 void FinalidadesCreditoBradesco(TDBRadioGroup* g);
 

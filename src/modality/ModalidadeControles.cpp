@@ -5,6 +5,7 @@
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/ToolBar.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -151,6 +152,27 @@ void FiltraTeclas(QWidget* controle, std::function<bool(QChar)> filtro) {
         RunGuarded([&] { descarta = filtro(c); });
         return descarta;
     }));
+}
+
+void ItensRadio(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> itens) {
+    if (!grupo)
+        return;
+    QStringList valores;
+    QStringList legendas;
+    for (const auto& [valor, legenda] : itens) {
+        valores << QString::fromUtf8(valor);
+        legendas << QString::fromUtf8(legenda);
+    }
+    grupo->SetItems(legendas);
+    grupo->SetValues(valores);
+}
+
+void HabilitaItem(TDBRadioGroup* grupo, int item, bool sim) {
+    if (!grupo)
+        return;
+    const QList<QAbstractButton*> botoes = grupo->Buttons();
+    if (item >= 0 && item < botoes.size())
+        botoes.at(item)->setEnabled(sim);
 }
 
 } // namespace kerva::modalidade

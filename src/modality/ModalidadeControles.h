@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QFrame;
 class QLabel;
@@ -49,5 +51,9 @@ QToolButton* BotaoPesquisa(QWidget* pai, const QString& nome);
 // Every typed character of the control reaches `filtro` first ('\b' for backspace); the
 // character is dropped when it returns true.
 void FiltraTeclas(QWidget* controle, std::function<bool(QChar)> filtro);
+// The group's items as (stored value, caption) pairs, in order (nothing for a null group).
+void ItensRadio(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> itens);
+// Enables or disables one item (0-based) of a radio group (nothing for a null group).
+void HabilitaItem(TDBRadioGroup* grupo, int item, bool sim);
 
 } // namespace kerva::modalidade

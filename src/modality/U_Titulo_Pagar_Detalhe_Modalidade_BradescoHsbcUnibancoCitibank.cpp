@@ -229,7 +229,7 @@ public:
         gdda->setRowStretch(6, 1);
         gdda->setColumnStretch(3, 1);
 
-        ListaRadio(Finalidade1, {{"1", "Crédito em Conta Corrente"},
+        ItensRadio(Finalidade1, {{"1", "Crédito em Conta Corrente"},
                                  {"2", "Pagamento de Aluguel/Condomínios"},
                                  {"3", "Pagamento de Duplicatas/Títulos"},
                                  {"4", "Pagamento de Dividendos"},
@@ -244,8 +244,8 @@ public:
                                  {"13", "Pensão Alimentícia"},
                                  {"14", "Restituição de Imposto de Renda"},
                                  {"99", "Outros"}});
-        ListaRadio(Finalidade2, {{"1", "Crédito em Conta Corrente"}, {"12", "DOC para Depósito Judicial"}});
-        ListaRadio(TipoContaDoc, {{"01", "Conta Corrente Individual"},
+        ItensRadio(Finalidade2, {{"1", "Crédito em Conta Corrente"}, {"12", "DOC para Depósito Judicial"}});
+        ItensRadio(TipoContaDoc, {{"01", "Conta Corrente Individual"},
                                   {"02", "Conta Poupança Individual"},
                                   {"03", "Cota Depósito judicial/Dep. consignação Individual"},
                                   {"11", "Conta Corrente Conjunta"},
@@ -430,8 +430,8 @@ public:
         form.DBComboBox2 = CriaSeletorFixo(QStringLiteral("DBComboBox2"));
         EngoleTeclas(form.DBComboBox2);
         CriaFolhaCredito(QStringLiteral("TabSheet1"), QObject::tr("Crédito em Conta Corrente"));
-        ListaRadio(Credito.Compensacao, {{"700", "DOC"}, {"018", "TED"}});
-        ListaRadio(Credito.Finalidade, {{"10", "Pagamento de Dividendos"},
+        ItensRadio(Credito.Compensacao, {{"700", "DOC"}, {"018", "TED"}});
+        ItensRadio(Credito.Finalidade, {{"10", "Pagamento de Dividendos"},
                                         {"20", "Pagamento de Fornecedores"},
                                         {"22", "Paramento de Tributos de Impostos"},
                                         {"34", "Pagamento de Empréstimos"},
@@ -638,14 +638,14 @@ public:
                           QObject::tr("Liquidação de Títulos em Carteira de Cobrança"),
                           QStringLiteral("edtCodBarUnb"));
         CriaFolhaTributo(QStringLiteral("TabTributoUnb"), QObject::tr("Tributo "));
-        ListaRadio(Credito.Compensacao, {{"5", "DOC"}, {"7", "TED"}, {"8", "TED Especial"}});
-        ListaRadio(Credito.Finalidade, {{"1", "Pagamento Salários"},
+        ItensRadio(Credito.Compensacao, {{"5", "DOC"}, {"7", "TED"}, {"8", "TED Especial"}});
+        ItensRadio(Credito.Finalidade, {{"1", "Pagamento Salários"},
                                         {"2", "Pagamento de Fornecedores"},
                                         {"3", "Pagamento de Terceiros"},
                                         {"4", "Seviços"},
                                         {"7", "Ordem de Pagamento"},
                                         {"8", "Cheque Administrativo"}});
-        ListaRadio(Tributo.TipoContribuinte, {{"2", "CNPJ"},
+        ItensRadio(Tributo.TipoContribuinte, {{"2", "CNPJ"},
                                               {"1", "CPF"},
                                               {"3", "NIT / PIS / PASEP"},
                                               {"4", "CEI"},
@@ -653,7 +653,7 @@ public:
                                               {"7", "Nº do Título"},
                                               {"8", "DEBCAD"},
                                               {"9", "REFERÊNCIA"}});
-        ListaRadio(Tributo.TipoServico, {{"14", "Consulta de Tributos a pagar"},
+        ItensRadio(Tributo.TipoServico, {{"14", "Consulta de Tributos a pagar"},
                                          {"22", "Pagamento de Contas, Tributos e Impostos"},
                                          {"90", "Pagamento Benefícios"},
                                          {"98", "Pagamentos Diversos"}});

@@ -62,7 +62,7 @@ void finalidadeCobranca(TAbaBanco& aba, std::initializer_list<std::pair<const ch
                                     QStringLiteral("rgFinalidadeCobranca") + aba.Sufixo,
                                     QStringLiteral("FINALIDADE_DOC"), {}, {}, 2);
     aba.Cobranca.Finalidade->setTitle(QObject::tr("Tipo do Serviço / Tipo do Pagamento"));
-    ListaRadio(aba.Cobranca.Finalidade, itens);
+    ItensRadio(aba.Cobranca.Finalidade, itens);
     aba.Cobranca.Extras->addWidget(aba.Cobranca.Finalidade, 1, 0, 1, 2);
 }
 
@@ -77,7 +77,7 @@ const std::initializer_list<std::pair<const char*, const char*>> tiposServico = 
 // the other way round (Santander's tax sheet).
 void tiposContribuinte(TDBRadioGroup* grupo, bool cnpjUm) {
     if (cnpjUm)
-        ListaRadio(grupo, {{"1", "CNPJ"},
+        ItensRadio(grupo, {{"1", "CNPJ"},
                            {"2", "CPF"},
                            {"3", "NIT / PIS / PASEP"},
                            {"4", "CEI"},
@@ -86,7 +86,7 @@ void tiposContribuinte(TDBRadioGroup* grupo, bool cnpjUm) {
                            {"8", "DEBCAD"},
                            {"9", "REFERÊNCIA"}});
     else
-        ListaRadio(grupo, {{"2", "CNPJ"},
+        ItensRadio(grupo, {{"2", "CNPJ"},
                            {"1", "CPF"},
                            {"3", "NIT / PIS / PASEP"},
                            {"4", "CEI"},
@@ -156,7 +156,7 @@ void criaFolhas(TAbaBanco& aba, const QString& banco) {
                           QObject::tr("Liquidação de Títulos em Carteira de Cobrança"),
                           QStringLiteral("edtCodBar") + banco);
     aba.CriaFolhaTributo(QStringLiteral("TabTributo") + banco, QObject::tr("Tributo "));
-    ListaRadio(aba.Tributo.TipoServico, tiposServico);
+    ItensRadio(aba.Tributo.TipoServico, tiposServico);
     aba.CriaFolhaIpva(QStringLiteral("TabIpva") + banco, QObject::tr("Ipva"));
     tiposContribuinte(aba.Ipva.TipoContribuinte, true);
 }
@@ -174,8 +174,8 @@ public:
         form.dbFormaLancamento = CriaSeletorFixo(QStringLiteral("dbFormaLancamento"));
         EngoleTeclas(form.dbFormaLancamento);
         CriaFolhaCredito(QStringLiteral("TabCreditoCCBB"), QObject::tr("Crédito em Conta Corrente"));
-        ListaRadio(Credito.Compensacao, {{"700", "DOC"}, {"018", "TED"}});
-        ListaRadio(Credito.Finalidade, {{"20", "Pagamento Fornecedor"},
+        ItensRadio(Credito.Compensacao, {{"700", "DOC"}, {"018", "TED"}});
+        ItensRadio(Credito.Finalidade, {{"20", "Pagamento Fornecedor"},
                                         {"30", "Pagamento Salários"},
                                         {"50", "Pagamento Sinistros Segurados"},
                                         {"60", "Pagamento Despesas Viajante em Trânsito"},
@@ -192,7 +192,7 @@ public:
         finalidadeCobranca(*this, tiposServico);
         CriaFolhaTributo(QStringLiteral("TabTributoBB"), QObject::tr("Tributo"));
         tiposContribuinte(Tributo.TipoContribuinte, true);
-        ListaRadio(Tributo.TipoServico, tiposServico);
+        ItensRadio(Tributo.TipoServico, tiposServico);
     }
 
     TDBCheckBox* Fgts = nullptr;
@@ -353,7 +353,7 @@ public:
         pnlObservacao->hide();
 
         criaFolhas(*this, QStringLiteral("Santander"));
-        ListaRadio(Credito.Compensacao,
+        ItensRadio(Credito.Compensacao,
                    {{"018", "TED CIP"}, {"810", "TED STR"}, {"700", "DOC"}, {"888", "TED CIP ou STR"}});
         const std::initializer_list<std::pair<const char*, const char*>> finalidades = {
             {"03", "Bloqueto Eletrônico"},
@@ -369,7 +369,7 @@ public:
             {"80", "Pagamento Representantes/Vendedores "},
             {"90", "Pagamento Benefícios"},
             {"98", "Pagamentos Diversos"}};
-        ListaRadio(Credito.Finalidade, finalidades);
+        ItensRadio(Credito.Finalidade, finalidades);
         TipoConta = Radio(Credito.Folha, form.FonteModalidade(), QStringLiteral("rgTipoContaSantander"),
                           QStringLiteral("TIPO_CONTA"),
                           {QObject::tr("1 - Conta Corrente"), QObject::tr("2 - Poupança")},
@@ -540,8 +540,8 @@ public:
         PreencheFavorecido = true;
         form.dbFormaLancamentoReal = CriaSeletorFixo(QStringLiteral("dbFormaLancamentoReal"));
         criaFolhas(*this, QStringLiteral("Real"));
-        ListaRadio(Credito.Compensacao, {{"700", "DOC"}, {"018", "TED"}});
-        ListaRadio(Credito.Finalidade, {{"03", "Bloqueto Eletrônico"},
+        ItensRadio(Credito.Compensacao, {{"700", "DOC"}, {"018", "TED"}});
+        ItensRadio(Credito.Finalidade, {{"03", "Bloqueto Eletrônico"},
                                         {"10", "Pagamento Dividendos"},
                                         {"14", "Consulta de Tributos a pagar"},
                                         {"20", "Pagamento Fornecedor"},
@@ -558,7 +558,7 @@ public:
         Fgts = fgtsCobranca(*this, QStringLiteral("ckPagFGTSReal"));
         finalidadeCobranca(*this, tiposServico);
         tiposContribuinte(Tributo.TipoContribuinte, true);
-        ListaRadio(Ipva.Parcela, {{"1", "Parcela Única com Desconto"},
+        ItensRadio(Ipva.Parcela, {{"1", "Parcela Única com Desconto"},
                                   {"2", "Parcela Única sem Desconto"},
                                   {"3", "Parcela Nº 1"},
                                   {"4", "Parcela Nº 2"},

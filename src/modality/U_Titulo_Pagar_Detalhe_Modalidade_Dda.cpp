@@ -82,8 +82,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereBoletoDda(TAbaBanco& aba) {
             tr("Atenção! O código de barras informado não confere com o boleto registrado no DDA para este "
                "fornecedor (banco %1, vencimento %2).\n\nRegistrado no DDA: %3.\nInformado: %4.\nDiverge em: "
                "%5.\n\nPode ser um boleto adulterado. Deseja continuar?")
-                .arg(QString::number(r.codigoBanco).rightJustified(3, u'0'), dataDda(r.vencimento), registrado,
-                     informado, veredito->divergencias.descricao());
+                .arg(QString::number(r.codigoBanco).rightJustified(3, u'0'), dataDda(r.vencimento),
+                     registrado, informado, veredito->divergencias.descricao());
         if (MessageDlg(pergunta, mtWarning, mbYesNoDefaultNo) != mrYes) {
             aba.Cobranca.CodBar->setFocus();
             Abort();
