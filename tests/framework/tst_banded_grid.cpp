@@ -118,7 +118,18 @@ private Q_SLOTS:
         clicaCabecalho(cNome, 2);
         QLineEdit* editor = grid->Header()->FilterEditor();
         QVERIFY(editor);
-        QTest::keyClicks(editor, "CREDITO");
+        // every key typed counts: the editor keeps the focus while the list narrows
+        grid->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(grid->window()));
+        editor->setFocus();
+        for (const char c : QByteArrayLiteral("CREDITO")) {
+            QWidget* alvo = QApplication::focusWidget();
+            QCOMPARE(alvo, static_cast<QWidget*>(editor));
+            QVERIFY(editor->isVisible());
+            QTest::keyClick(alvo, c);
+            QApplication::processEvents();
+        }
+        QCOMPARE(grid->Header()->FilterEditor(), editor);
         QCOMPARE(ordem(), (QList<int>{1, 4})); // "Crédito" and "credito real"
         QCOMPARE(grid->FooterText(cValor), QStringLiteral("110,50"));
         QCOMPARE(grid->FilterDescription(), QStringLiteral("Nome contém 'CREDITO'"));

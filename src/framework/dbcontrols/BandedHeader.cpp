@@ -61,9 +61,20 @@ TBandedHeader::TBandedHeader(TBandedGrid* grid) : QHeaderView(Qt::Horizontal, gr
     setStretchLastSection(false);
     setDefaultAlignment(Qt::AlignCenter);
     setMinimumSectionSize(16);
-    // an open filter editor stays over its column only while nothing moves
-    connect(this, &QHeaderView::sectionResized, this, [this] { closeEditor(); });
-    connect(this, &QHeaderView::sectionMoved, this, [this] { closeEditor(); });
+    // an open filter editor follows its column (the list narrowing as the clerk types resizes
+    // the sections): it closes only when the column is gone
+    const auto acompanha = [this] {
+        if (!m_editor)
+            return;
+        if (m_editorColumn < 0 || m_editorColumn >= count() || isSectionHidden(m_editorColumn)) {
+            closeEditor();
+            return;
+        }
+        m_editor->setGeometry(sectionViewportPosition(m_editorColumn), 2 * m_strip,
+                              sectionSize(m_editorColumn), m_strip);
+    };
+    connect(this, &QHeaderView::sectionResized, this, acompanha);
+    connect(this, &QHeaderView::sectionMoved, this, acompanha);
 }
 
 QSize TBandedHeader::sizeHint() const {
