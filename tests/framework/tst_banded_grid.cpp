@@ -133,6 +133,10 @@ private Q_SLOTS:
         QCOMPARE(ordem(), (QList<int>{1, 4})); // "Crédito" and "credito real"
         QCOMPARE(grid->FooterText(cValor), QStringLiteral("110,50"));
         QCOMPARE(grid->FilterDescription(), QStringLiteral("Nome contém 'CREDITO'"));
+        // Esc closes the editor and keeps what was typed
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!grid->Header()->FilterEditor());
+        QCOMPARE(ordem(), (QList<int>{1, 4}));
         QToolButton* limpar = grid->findChild<QToolButton*>("FilterClear");
         QVERIFY(limpar->isVisible());
         QTest::mouseClick(limpar, Qt::LeftButton);

@@ -5,7 +5,9 @@
 #include "framework/widgets/ToolBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -114,6 +116,7 @@ private Q_SLOTS:
     void toolButtons();
     void escRunsExitHandler_data();
     void escRunsExitHandler();
+    void escGoesToWhatIsOpen();
     void escClosesModalScreen();
     void abortEndsHandlerSilently();
     void enterMovesFocus_data();
@@ -246,6 +249,38 @@ void TestBaseForms::escRunsExitHandler() {
     QTest::keyClick(probe->edit1, Qt::Key_Escape);
     QCOMPARE(probe->log.count("B_SairClick"), 2);
     QVERIFY(!dialog->isVisible());
+}
+
+// Esc goes first to what is open inside the screen (a cell editor, a drop-down list); only when
+// nothing is open does it close the screen.
+void TestBaseForms::escGoesToWhatIsOpen() {
+    std::unique_ptr<Screen<TF_Single_Form5>> form(CriaForm<Screen<TF_Single_Form5>>());
+    QVERIFY(showActive(form.get()));
+    const QModelIndex celula = form->model->index(0, 0);
+    form->grid->setFocus();
+    form->grid->setCurrentIndex(celula);
+    form->grid->edit(celula);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != form->grid);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->log.count("B_SairClick"), 0);
+
+    auto* lista = new QComboBox(form.get());
+    lista->addItems({"a", "b"});
+    lista->show();
+    lista->setFocus();
+    lista->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->log.count("B_SairClick"), 0);
+
+    QTest::keyClick(lista, Qt::Key_Escape);
+    QCOMPARE(form->log.count("B_SairClick"), 1);
+    QVERIFY(!form->isVisible());
 }
 
 void TestBaseForms::escClosesModalScreen() {

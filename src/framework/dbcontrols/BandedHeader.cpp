@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -227,11 +230,35 @@ void TBandedHeader::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// The filter row's editor: Esc closes it (the filter typed so far stays) and goes no further.
+class TFilterEditor : public QLineEdit {
+public:
+    TFilterEditor(QWidget* parent, std::function<void()> fecha)
+        : QLineEdit(parent), m_fecha(std::move(fecha)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            m_fecha();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> m_fecha;
+};
+
+} // namespace
+
 QLineEdit* TBandedHeader::EditFilter(int logical) {
     closeEditor();
     if (logical < 0 || logical >= m_grid->ColumnCount() || isSectionHidden(logical))
         return nullptr;
-    auto* editor = new QLineEdit(viewport());
+    auto* editor = new TFilterEditor(viewport(), [this] { closeEditor(); });
     editor->setObjectName(QStringLiteral("FilterEditor"));
     editor->setFrame(false);
     editor->setPlaceholderText(gridText("cxSGridFilterRowInfoText", "Filtrar..."));

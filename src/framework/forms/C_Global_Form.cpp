@@ -185,7 +185,33 @@ void TF_FrameForm::EnterComoTab(QObject* sender, QChar& key, bool memoKeepsEnter
     focusNextChild();
 }
 
+// Whether Esc belongs to something open inside `form` rather than to the form: a popup (a
+// drop-down list, a menu) opened from it, or an editor inside one of its lists (a cell or a
+// filter editor).
+static bool escPertenceAoAberto(QWidget* focado, const QWidget* form) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        for (QWidget* w = popup->parentWidget(); w; w = w->parentWidget())
+            if (w == form)
+                return true;
+    }
+    if (!focado || focado->window() != form)
+        return false;
+    for (QWidget* w = focado->parentWidget(); w && w != form; w = w->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(w))
+            return true;
+    return false;
+}
+
 bool TF_FrameForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() && isVisible()) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (keyEvent->key() == Qt::Key_Escape && keyEvent->modifiers() == Qt::NoModifier &&
+            escPertenceAoAberto(static_cast<QWidget*>(watched), this)) {
+            // the key goes to the popup or editor, which closes; the screen stays
+            event->accept();
+            return true;
+        }
+    }
     if (KeyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         QWidget* focused = focusWidget();
