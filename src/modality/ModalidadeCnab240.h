@@ -4,6 +4,8 @@
 // Sofisa, Banrisul, Safra): writing and clearing columns of the instruction row, the supplier's
 // PIX key, the items of a fixed selector and of purpose groups, and the tax sheet's panels.
 
+#include "util/RegrasModalidade.h"
+
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -49,11 +51,6 @@ void ExercicioTributo(TFolhaTributo& t, const QString& codigo);
 void PaineisTributoItauBradesco(TFolhaTributo& t, const QString& codigo);
 
 // Membership of a code in a list ("01, 03, 05"), as the family lists are written.
-inline bool Em(const QString& codigo, std::initializer_list<const char*> lista) {
-    for (const char* c : lista)
-        if (codigo == QLatin1String(c))
-            return true;
-    return false;
-}
+using kerva::Em;
 
 } // namespace kerva::modalidade

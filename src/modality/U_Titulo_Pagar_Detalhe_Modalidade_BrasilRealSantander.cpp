@@ -15,6 +15,7 @@
 #include "modality/ModalidadeAbasFixas.h"
 #include "modality/ModalidadeControles.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "util/RegrasModalidade.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -28,13 +29,6 @@ using namespace kerva::modalidade;
 using F = TFamiliaForma;
 
 namespace {
-
-bool umDe(const QString& codigo, std::initializer_list<const char*> codigos) {
-    for (const char* c : codigos)
-        if (codigo == QLatin1String(c))
-            return true;
-    return false;
-}
 
 // The FGTS box and the purpose group of the collection sheets of Banco do Brasil and Real.
 TDBCheckBox* fgtsCobranca(TAbaBanco& aba, const QString& nome) {
@@ -135,14 +129,14 @@ void arrumaTributo(TFolhaTributo& t, const QString& c) {
     MostraPainel(t.Referencia, true);
     MostraPainel(t.Exercicio, true);
     t.PainelTipoServico->setVisible(true);
-    const bool gare = umDe(c, {"22", "23", "24"});
+    const bool gare = kerva::Em(c, {"22", "23", "24"});
     MostraPainel(t.OutrasEntidades, !gare);
     MostraPainel(t.ReceitaBruta, c == QLatin1String("18"));
     MostraPainel(t.Parcela, gare);
     MostraPainel(t.InscricaoEstadual, gare);
     MostraPainel(t.DividaAtiva, gare);
-    t.Exercicio.Legenda->setText(umDe(c, {"16", "18"}) ? QObject::tr("Exercício (DDMMAAAA)")
-                                                       : QObject::tr("Exercício (MMAAAA)"));
+    t.Exercicio.Legenda->setText(kerva::Em(c, {"16", "18"}) ? QObject::tr("Exercício (DDMMAAAA)")
+                                                            : QObject::tr("Exercício (MMAAAA)"));
     if (c == QLatin1String("16") || c == QLatin1String("17")) {
         t.Referencia.Legenda->setEnabled(c == QLatin1String("16"));
         t.Referencia.Edicao->setEnabled(c == QLatin1String("16"));
@@ -287,10 +281,10 @@ public:
     void MostraFormaLancamento() override {
         const QString c = Form.ModalidadePagamento();
         const bool fgts = comFgts(Form);
-        if (umDe(c, {"01", "02", "03", "04", "05", "10"})) {
+        if (kerva::Em(c, {"01", "02", "03", "04", "05", "10"})) {
             MostraSomenteFolha(Credito.Folha);
             MostraFavorecido(true, true);
-        } else if (umDe(c, {"30", "31"})) {
+        } else if (kerva::Em(c, {"30", "31"})) {
             MostraSomenteFolha(Cobranca.Folha);
             MostraFavorecido(true, true);
             Form.MontaCamposBoleto();
@@ -300,13 +294,13 @@ public:
             EscondePaineisTributo(Tributo);
             Tributo.PainelFgts->setVisible(fgts);
             Form.MontaCamposBoleto();
-        } else if (umDe(c, {"16", "17", "18", "21", "22", "23", "24"})) {
+        } else if (kerva::Em(c, {"16", "17", "18", "21", "22", "23", "24"})) {
             MostraSomenteFolha(Tributo.Folha);
             MostraFavorecido(false, false);
             EscondePaineisTributo(Tributo);
             MostraPainel(Tributo.Referencia, true);
             MostraPainel(Tributo.Exercicio, true);
-            const bool gare = umDe(c, {"22", "23", "24"});
+            const bool gare = kerva::Em(c, {"22", "23", "24"});
             MostraPainel(Tributo.OutrasEntidades, c != QLatin1String("21"));
             MostraPainel(Tributo.ReceitaBruta, c == QLatin1String("18"));
             MostraPainel(Tributo.InscricaoEstadual, gare || c == QLatin1String("21"));
@@ -320,11 +314,11 @@ public:
         finalidadeSemFgts(Form, c);
         Credito.Banco->setEnabled(c != QLatin1String("10"));
         Credito.PesquisaBanco->setEnabled(c != QLatin1String("10"));
-        const bool conta = !umDe(c, {"02", "10"});
+        const bool conta = !kerva::Em(c, {"02", "10"});
         for (TDBEdit* e : {Credito.Agencia, Credito.DigitoAgencia, Credito.Conta, Credito.DigitoConta})
             e->setEnabled(conta);
         HabilitaItens(Credito.Finalidade, 0, 0, c != QLatin1String("05"));
-        Cobranca.Finalidade->setEnabled(!umDe(c, {"30", "31"}));
+        Cobranca.Finalidade->setEnabled(!kerva::Em(c, {"30", "31"}));
         Credito.Finalidade->setVisible(c != QLatin1String("04"));
         Fgts->setVisible(c == QLatin1String("11"));
     }
@@ -425,7 +419,7 @@ public:
                codigo == QLatin1String("31");
     }
 
-    static bool familiaCredito(const QString& c) { return umDe(c, {"01", "03", "05", "10", "20"}); }
+    static bool familiaCredito(const QString& c) { return kerva::Em(c, {"01", "03", "05", "10", "20"}); }
 
     void SeletorAlterado() override {
         const bool edicao = Form.EmEdicao();
@@ -495,7 +489,7 @@ public:
             Folhas->setTabText(Folhas->indexOf(f), texto);
         };
         pnlObservacao->setVisible(false);
-        if (umDe(c, {"01", "03", "05", "10", "20", "35"})) {
+        if (kerva::Em(c, {"01", "03", "05", "10", "20", "35"})) {
             folha(Credito.Folha, legenda);
             MostraFavorecido(true, true);
             const bool doc = c == QLatin1String("03");
@@ -510,14 +504,14 @@ public:
             if (Form.EmEdicao())
                 poe(Form, "FINALIDADE_DOC", QStringLiteral("98"));
             Form.MontaCamposBoleto();
-        } else if (umDe(c, {"16", "17", "18", "22", "23", "24"})) {
+        } else if (kerva::Em(c, {"16", "17", "18", "22", "23", "24"})) {
             folha(Tributo.Folha, semCodigo);
             MostraFavorecido(false, false);
             arrumaTributo(Tributo, c);
-        } else if (umDe(c, {"25", "26", "27"})) {
+        } else if (kerva::Em(c, {"25", "26", "27"})) {
             folha(Ipva.Folha, semCodigo);
             MostraFavorecido(false, false);
-        } else if (umDe(c, {"30", "31"})) {
+        } else if (kerva::Em(c, {"30", "31"})) {
             folha(Cobranca.Folha, legenda);
             MostraFavorecido(true, true);
             Form.MontaCamposBoleto();
@@ -685,10 +679,10 @@ public:
     void MostraFormaLancamento() override {
         const QString c = Form.ModalidadePagamento();
         const bool fgts = comFgts(Form);
-        if (umDe(c, {"01", "02", "03", "10", "20", "41", "43"})) {
+        if (kerva::Em(c, {"01", "02", "03", "10", "20", "41", "43"})) {
             MostraSomenteFolha(Credito.Folha);
             MostraFavorecido(true, true);
-        } else if (umDe(c, {"30", "31"})) {
+        } else if (kerva::Em(c, {"30", "31"})) {
             MostraSomenteFolha(Cobranca.Folha);
             MostraFavorecido(true, true);
             Form.MontaCamposBoleto();
@@ -698,11 +692,11 @@ public:
             EscondePaineisTributo(Tributo);
             Tributo.PainelFgts->setVisible(fgts);
             Form.MontaCamposBoleto();
-        } else if (umDe(c, {"16", "17", "18", "22", "23", "24"})) {
+        } else if (kerva::Em(c, {"16", "17", "18", "22", "23", "24"})) {
             MostraSomenteFolha(Tributo.Folha);
             MostraFavorecido(false, false);
             arrumaTributo(Tributo, c);
-        } else if (umDe(c, {"25", "26", "27"})) {
+        } else if (kerva::Em(c, {"25", "26", "27"})) {
             MostraSomenteFolha(Ipva.Folha);
             MostraFavorecido(false, false);
         }
@@ -710,9 +704,9 @@ public:
         Ipva.Parcela->setVisible(c != QLatin1String("27"));
         Credito.Banco->setEnabled(c != QLatin1String("01"));
         Credito.PesquisaBanco->setEnabled(c != QLatin1String("01"));
-        Credito.Conta->setEnabled(!umDe(c, {"02", "10"}));
-        Credito.DigitoConta->setEnabled(!umDe(c, {"02", "10"}));
-        Cobranca.Finalidade->setEnabled(!umDe(c, {"30", "31"}));
+        Credito.Conta->setEnabled(!kerva::Em(c, {"02", "10"}));
+        Credito.DigitoConta->setEnabled(!kerva::Em(c, {"02", "10"}));
+        Cobranca.Finalidade->setEnabled(!kerva::Em(c, {"30", "31"}));
         Fgts->setVisible(c == QLatin1String("11"));
     }
 };

@@ -57,6 +57,22 @@ void listasComuns(TAbaBanco& aba) {
                                   {"8", "Parcela Nº 6"}});
 }
 
+// The tax, vehicle-tax and PIX formas, arranged alike on the Itaú and Bradesco CNAB 240 tabs;
+// nothing for a code of none of them.
+void MostraTributoIpvaPix(TAbaBanco& aba, const QString& codigo) {
+    if (Em(codigo, {"16", "17", "18", "22"})) {
+        aba.MostraSomenteFolha(aba.Tributo.Folha);
+        aba.MostraFavorecido(true, false);
+        PaineisTributoItauBradesco(aba.Tributo, codigo);
+    } else if (Em(codigo, {"25", "27"})) {
+        aba.MostraSomenteFolha(aba.Ipva.Folha);
+        aba.MostraFavorecido(true, false);
+    } else if (Em(codigo, {"45", "47"})) {
+        aba.MostraSomenteFolha(aba.Pix.Folha);
+        aba.Form.HabilitaPix(aba, codigo);
+    }
+}
+
 // ---------------------------------------------------------------- Itaú
 
 class TAbaItau : public TAbaBanco {
@@ -211,16 +227,8 @@ public:
             MostraFavorecido(true, true);
             Form.MontaCamposBoleto();
             pnlPagadorItau->setVisible(Em(codigo, {"30", "31"}));
-        } else if (Em(codigo, {"16", "17", "18", "22"})) {
-            MostraSomenteFolha(Tributo.Folha);
-            MostraFavorecido(true, false);
-            PaineisTributoItauBradesco(Tributo, codigo);
-        } else if (Em(codigo, {"25", "27"})) {
-            MostraSomenteFolha(Ipva.Folha);
-            MostraFavorecido(true, false);
-        } else if (Em(codigo, {"45", "47"})) {
-            MostraSomenteFolha(Pix.Folha);
-            Form.HabilitaPix(*this, codigo);
+        } else {
+            MostraTributoIpvaPix(*this, codigo);
         }
 
         HabilitaConta(Credito, !Em(codigo, {"02", "10"}));
@@ -375,16 +383,8 @@ public:
             MostraSomenteFolha(ContasTributos.Folha);
             MostraFavorecido(true, true);
             Form.ConfiguraCodBarraTributo(QStringLiteral("B"));
-        } else if (Em(codigo, {"16", "17", "18", "22"})) {
-            MostraSomenteFolha(Tributo.Folha);
-            MostraFavorecido(true, false);
-            PaineisTributoItauBradesco(Tributo, codigo);
-        } else if (Em(codigo, {"25", "27"})) {
-            MostraSomenteFolha(Ipva.Folha);
-            MostraFavorecido(true, false);
-        } else if (Em(codigo, {"45", "47"})) {
-            MostraSomenteFolha(Pix.Folha);
-            Form.HabilitaPix(*this, codigo);
+        } else {
+            MostraTributoIpvaPix(*this, codigo);
         }
         // any other code ("99", "50", "40", ...) leaves the sheets as they are
 

@@ -32,13 +32,6 @@ bool entre(int n, std::initializer_list<std::pair<int, int>> faixas) {
     return false;
 }
 
-bool umDe(const QString& s, std::initializer_list<const char*> lista) {
-    for (const char* c : lista)
-        if (s == QLatin1String(c))
-            return true;
-    return false;
-}
-
 // Account kind "1" / "2" as the PIX rows store it.
 void tipoContaDoisDigitos(TLinhaModalidade& l) {
     const QString tipo = l.Texto(QStringLiteral("TIPO_CONTA"));
@@ -230,18 +223,18 @@ TResultadoModalidade ChecaDadosBancarios(TLinhaModalidade& l, const QString& lei
     const int banco = l.Inteiro(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
 
     // 7. same-bank rules
-    if (banco == 409 && umDe(forma, {"02", "03", "04"}) && bancoFornecedor != 409)
+    if (banco == 409 && Em(forma, {"02", "03", "04"}) && bancoFornecedor != 409)
         return aviso(QStringLiteral(
             "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."));
-    if (banco == 399 && umDe(forma, {"01", "02", "05", "07", "34", "30"}) && bancoFornecedor != banco)
+    if (banco == 399 && Em(forma, {"01", "02", "05", "07", "34", "30"}) && bancoFornecedor != banco)
         return aviso(QStringLiteral(
             "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"));
-    if (banco == 399 && umDe(forma, {"03", "31"}) && bancoFornecedor == banco)
+    if (banco == 399 && Em(forma, {"03", "31"}) && bancoFornecedor == banco)
         return aviso(QStringLiteral(
             "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"));
 
     // 8. slip data
-    if (banco == 33 && !umDe(forma, {"11", "30", "31"}))
+    if (banco == 33 && !Em(forma, {"11", "30", "31"}))
         l.Define(QStringLiteral("CODIGO_BARRA_BOLETO"), QVariant());
     if (banco == 237 && leiaute.trimmed() == QLatin1String("CNAB 240")) {
         if (vazio(l, "CODIGO_BANCO"))

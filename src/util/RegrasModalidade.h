@@ -12,9 +12,18 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace kerva {
+
+// Whether a code is one of the listed ones.
+inline bool Em(const QString& codigo, std::initializer_list<const char*> lista) {
+    for (const char* c : lista)
+        if (codigo == QLatin1String(c))
+            return true;
+    return false;
+}
 
 class TLinhaModalidade {
 public:
