@@ -17,6 +17,8 @@ class QToolButton;
 class Report;
 class TDataSource;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
+class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_GerarParcelasContasPagar;
 class TDBCodeEdit;
 class TDBComboBox;
 class TDBDateEdit;
@@ -111,9 +113,9 @@ public:
     void AbreConversao();
     void AbreCancelamentoPagFor();
 
-    // Methods other screens call; the distribution rules come with the cost allocation.
-    virtual void GeraCustoTituloPagar() {}
-    virtual bool Verifica_Rateio() { return true; }
+    // Methods other screens call (the cost distribution's, U_Titulo_Pagar_Detalhe_AbaDistribuicao.cpp).
+    virtual void GeraCustoTituloPagar();
+    virtual bool Verifica_Rateio();
     // Net value: VALOR_ATUALIZADO from the server for today, VALOR_LIQUIDO from ValorLiquidoHoje
     // (while the title is being edited).
     virtual void Calcula_Valor_Liquido();
@@ -320,6 +322,40 @@ public:
     double ValorLivreModalidade = 0;
     TF_Titulo_Pagar_Detalhe_Modalidade* m_modalidade = nullptr;
     // ---- end of payment instructions ----
+
+    // ---- Cost distribution (U_Titulo_Pagar_Detalhe_AbaDistribuicao.cpp) ----
+    // Whether the user may add (0), change (1) or delete (2) distribution rows; a refusal shows
+    // its message.
+    bool PermiteAlterarDistribuicao(int operacao);
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    // Imports the distribution table typed in Edit2.
+    void SpeedButton5Click();
+    // Reopens the totals and shows them with the title's mask.
+    void AbreTotalCusto();
+    // "A Distribuir": the totals' A_DISTRIBUIR with rows, the title's VALOR without (shown on the
+    // tab and on the cost screen).
+    QString TextoADistribuir() const;
+    // The stored title's VALOR (null for a title not yet stored).
+    QVariant ValorGravado() const;
+    // The entry-note lock of the title's rows: a title of an entry note (origin M) whose note
+    // came in by hand on or after configuration Data_Sistema_Custo_NE.
+    bool TravaNotaEntrada() const;
+    // Whether the title's rows are regenerated from its entry note now.
+    bool RegeneracaoPendente();
+    // Runs the regeneration inside the caller's transaction (after the title's update; no
+    // commit of its own) when one was asked for.
+    void RegeneraCustoNaTransacao();
+    // The cost screen and the installment screen, created at their first use, owned by this one.
+    TF_Titulo_Pagar_Detalhe_Custo* Custo();
+    TF_GerarParcelasContasPagar* GerarParcelas();
+    TF_Titulo_Pagar_Detalhe_Custo* m_custo = nullptr;
+    TF_GerarParcelasContasPagar* m_gerarParcelas = nullptr;
+    bool m_regeneraCusto = false;
+    friend class TF_Titulo_Pagar_Detalhe_Custo;
+    friend class TF_GerarParcelasContasPagar;
+    // ---- end of cost distribution ----
 
     // Tab "Histórico Pagamento".
     QWidget* TabSheet5 = nullptr;

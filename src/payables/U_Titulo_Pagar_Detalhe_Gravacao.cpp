@@ -6,6 +6,8 @@
 #include "framework/data/Database.h"
 #include "framework/widgets/DialogService.h"
 #include "host/Funcoes.h"
+#include "framework/core/DisplayFormat.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Interno.h"
@@ -295,8 +297,14 @@ void TF_Titulo_Pagar_Detalhe::Gravar() {
         if (!db.InTransaction())
             db.StartTransaction();
         t.ApplyUpdates();
+        // -- cost distribution: the rows of a title of an entry note are regenerated here, after
+        // the title's update and inside this transaction (no commit of their own), when the post
+        // asked for it (GeraCustoTituloPagar)
+        RegeneraCustoNaTransacao();
+        // -- end of cost distribution
         db.Commit();
     } catch (...) {
+        m_regeneraCusto = false;
         if (db.InTransaction())
             db.Rollback();
         if (!Editando())
@@ -361,12 +369,20 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick() {
 }
 
 bool TF_Titulo_Pagar_Detalhe::AbreGerarParcelas(double& novaChave) {
-    // The installment screen prepares itself here (one installment, the title value formatted
-    // "##,###,##0.00", the original due date as the first due date, its contract-only labels
-    // hidden, the method on its third item), is shown modally and reports the new key. Until it
-    // exists nothing is generated, and the title stays as it is, unsaved changes included.
-    novaChave = 0;
-    return false;
+    // -- cost distribution: the installment screen, prepared for this title (one installment, the
+    // title value, the original due date as the first, its contract-only labels hidden, the
+    // method on its third item), shown modally; it reports the key of the last title it wrote
+    TF_GerarParcelasContasPagar* p = GerarParcelas();
+    p->Edit1->setText(QStringLiteral("1"));
+    p->Label7->setText(kerva::FormatFloat(QStringLiteral("##,###,##0.00"), Campo("VALOR").AsFloat()));
+    p->SetDataBase(Campo("DATA_VENCIMENTO_ORIGINAL").AsDate());
+    for (QWidget* w : QList<QWidget*>{p->Label5, p->Label8, p->Label6, p->DBText1})
+        w->hide();
+    p->SetMetodo(2);
+    p->exec();
+    novaChave = p->v_new_sequencial;
+    return true;
+    // -- end of cost distribution
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreTitulo(double chave) {

@@ -34,7 +34,8 @@ private Q_SLOTS:
             << int(MetodoVencimento::DiaFixo) << QDate(2025, 1, 30) << 30
             << QList<QDate>{QDate(2025, 2, 28), QDate(2025, 3, 30), QDate(2025, 4, 30)};
         QTest::newRow("data fixa") << int(MetodoVencimento::DataFixa) << QDate(2025, 5, 15) << 30
-                                   << QList<QDate>{QDate(2025, 5, 15), QDate(2025, 5, 15), QDate(2025, 5, 15)};
+                                   << QList<QDate>{QDate(2025, 5, 15), QDate(2025, 5, 15),
+                                                   QDate(2025, 5, 15)};
     }
     void vencimentos() {
         QFETCH(int, metodo);
@@ -57,7 +58,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("parcela");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("123/1") << "123" << QString() << "1" << QStringList{"123-2", "123-3", "123-4"};
-        QTest::newRow("123-1/5") << "123" << "5" << "1" << QStringList{"123-2/5", "123-3/5", "123-4/5"};
+        QTest::newRow("123-1/5") << "123"
+                                 << "5"
+                                 << "1" << QStringList{"123-2/5", "123-3/5", "123-4/5"};
         QTest::newRow("123") << "" << QString() << "123" << QStringList{"-124", "-125", "-126"};
         QTest::newRow("NF77") << "" << QString() << "NF77" << QStringList{"-1", "-2", "-3"};
         QTest::newRow("parte com espaços") << "9" << QString() << " 4 " << QStringList{"9-5", "9-6", "9-7"};
@@ -100,10 +103,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("linhas");
         QTest::addColumn<qint64>("valor");
         QTest::addColumn<QList<qint64>>("esperado");
-        QTest::newRow("soma igual") << QList<qint64>{6000, 4000} << qint64(10000) << QList<qint64>{6000, 4000};
-        QTest::newRow("parcela menor") << QList<qint64>{6000, 4000} << qint64(7000) << QList<qint64>{6000, 1000};
-        QTest::newRow("parcela maior") << QList<qint64>{6000, 4000} << qint64(12345)
-                                       << QList<qint64>{6000, 6345};
+        QTest::newRow("soma igual") << QList<qint64>{6000, 4000} << qint64(10000)
+                                    << QList<qint64>{6000, 4000};
+        QTest::newRow("parcela menor")
+            << QList<qint64>{6000, 4000} << qint64(7000) << QList<qint64>{6000, 1000};
+        QTest::newRow("parcela maior")
+            << QList<qint64>{6000, 4000} << qint64(12345) << QList<qint64>{6000, 6345};
         QTest::newRow("uma linha") << QList<qint64>{10000} << qint64(333) << QList<qint64>{333};
         QTest::newRow("sem linhas") << QList<qint64>{} << qint64(333) << QList<qint64>{};
     }

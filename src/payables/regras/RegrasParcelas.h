@@ -27,8 +27,7 @@ QDate AdicionaMeses(const QDate& data, int meses);
 // "Projeção Dias" the previous installment's due date (the base date for the first) plus
 // `prazoDias` days.
 QDate VencimentoParcela(MetodoVencimento metodo, const QDate& base, const QDate& anterior, int i,
-                        int prazoDias,
-                        const std::function<QDate(const QDate&, int)>& meses = {});
+                        int prazoDias, const std::function<QDate(const QDate&, int)>& meses = {});
 
 // A title number split into prefix, suffix (none when absent) and installment part, as the
 // database splits it.
