@@ -127,7 +127,8 @@ QString SqlInsereTitulo() {
                "SELECT CAST(:NOVA AS NUMERIC), CAST(:EMISSAO AS DATE), CAST(:VENCIMENTO AS DATE),\n"
                "       CAST(:VENCIMENTO AS DATE), CAST(:VALOR AS NUMERIC), CAST(:NUMERO AS VARCHAR),\n"
                "       CAST(:ORIGEM AS VARCHAR),\n"
-               "       (SELECT CAST(R.OID AS NUMERIC) FROM PG_ROLES R WHERE R.ROLNAME = SESSION_USER),\n"
+               "       (SELECT CAST(CAST(R.OID AS BIGINT) AS NUMERIC) FROM PG_ROLES R WHERE R.ROLNAME = "
+               "SESSION_USER),\n"
                "       kerva.usuario(), CAST(:LOCAL AS NUMERIC), %1\n"
                "  FROM KERVA_FIN.TITULO_PAGAR\n"
                " WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:FONTE AS NUMERIC)")

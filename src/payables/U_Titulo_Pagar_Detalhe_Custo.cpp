@@ -613,9 +613,10 @@ void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarBeforePost(TQuery& q) {
     const bool metodoC =
         LeConfiguracao(QStringLiteral("calculo_faturamento")).toString() == QLatin1String("METODO_C");
 
-    // 1.
+    // 1. (a row without a cost object counts the commitment's link without one, cost object 0)
     if (!metodoC) {
-        if (!unificado && !Existe(SqlVinculoEmpenho(true, false), v))
+        if (!unificado && !Existe(SqlVinculoEmpenho(true, false), v) &&
+            !(!comObjeto && Existe(SqlVinculoEmpenho(false, true), v)))
             Recusa(QStringLiteral("Empenho Inexistente ou não permitido para o usuário!"), mtWarning);
         if (unificado && varios && !Existe(SqlVinculoConta(true, true, false), v))
             Recusa(QStringLiteral("Conta Contábil Inexistente ou não permitida para o usuário!"), mtWarning);
