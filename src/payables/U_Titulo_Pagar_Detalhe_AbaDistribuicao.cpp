@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -81,6 +82,23 @@ QVariant Valor(const QString& sql, const QVariantMap& parametros) {
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
+
+// F3 in the table edit clicks the table lookup button.
+class TeclaF3 : public QObject {
+public:
+    TeclaF3(QObject* dono, QToolButton* botao) : QObject(dono), m_botao(botao) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+            if (m_botao->isEnabled())
+                m_botao->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QToolButton* m_botao;
+};
 
 [[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo) {
     MessageDlg(mensagem, tipo, mbOK);
@@ -164,6 +182,8 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDistribuicao() {
     Q_Custo_Titulo_Pagar->AfterOpen = [this](TQuery& q) {
         if (TField* f = q.FindField(QStringLiteral("VALOR")))
             f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+        if (MainTable && MainTable->Active() && !MainTable->IsEmpty())
+            AbreTotalCusto();
     };
     Q_Custo_Titulo_Pagar->AfterScroll = [this](TQuery&) {
         if (MainTable && MainTable->Active() && !MainTable->IsEmpty())
@@ -197,6 +217,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDistribuicao() {
     connect(Exclui1, &QAction::triggered, this, [this] { Executa([this] { b_excluiClick(); }); });
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this,
             [this] { Executa([this] { b_modificaClick(); }); });
+    Edit2->installEventFilter(new TeclaF3(Edit2, SpeedButton4));
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { Executa([this] { SpeedButton5Click(); }); });
     // entering the tab regenerates the rows of a title of an entry note
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
