@@ -144,6 +144,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TF_Titulo_Pagar_Detalhe
 
     B_OK = CriaBotaoBarra(ToolBar1, QStringLiteral("B_OK"), tr("&OK"), tr("Grava e fecha a tela"),
                           QStringLiteral("dialog-ok"));
+    B_OK->setToolButtonStyle(Qt::ToolButtonTextBesideIcon); // as the exit button beside it
     connect(B_OK, &QToolButton::clicked, this, [this] { Executa([this] { B_OKClick(); }); });
 
     auto* painel = new QWidget(this);
