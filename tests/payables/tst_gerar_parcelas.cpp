@@ -220,6 +220,41 @@ private Q_SLOTS:
         QCOMPARE(p->v_new_sequencial, 0.0);
     }
 
+    // "Previsão": the new titles are forecasts of the given local company and issue date; both
+    // are required.
+    void previsao_data() {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QDate>("emissao");
+        QTest::addColumn<QString>("mensagem"); // empty: generated
+        QTest::newRow("local e emissão") << "2" << QDate(2025, 5, 1) << "";
+        QTest::newRow("sem local") << "" << QDate(2025, 5, 1) << "É necessário informar a Empresa Local!  ";
+        QTest::newRow("sem emissão") << "2" << QDate() << "É necessário informar data de Emissão!  ";
+    }
+    void previsao() {
+        QFETCH(QString, local);
+        QFETCH(QDate, emissao);
+        QFETCH(QString, mensagem);
+        abre("500-1");
+        p->SetOrigemEscolhida(1);
+        QVERIFY(p->Panel2->isVisible());
+        QCOMPARE(p->EditEmpresaLocal->text(), QString("1")); // filled from the title
+        QVERIFY(!p->Label10->text().isEmpty());
+        p->EditEmpresaLocal->setText(local);
+        p->SetDataEmissao(emissao);
+        QCOMPARE(gera(1, 0, QDate(2025, 6, 5)), mensagem.isEmpty());
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(dialogs->messages().last(), mensagem);
+            QVERIFY(novos().isEmpty());
+            return;
+        }
+        QCOMPARE(tdb->scalar(QString("SELECT origem || ' ' || codigo_empresa_local || ' ' || "
+                                     "to_char(data_emissao, 'DD/MM/YYYY') FROM kerva_fin.titulo_pagar WHERE "
+                                     "sequencial_titulo_pagar > %1")
+                                 .arg(ultima))
+                     .toString(),
+                 QString("P 2 01/05/2025"));
+    }
+
     // The count is refused empty or not a number, before anything is written.
     void quantidadeInvalida_data() {
         QTest::addColumn<QString>("texto");
