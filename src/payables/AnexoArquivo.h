@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+// Stored attachments of titles and entry notes opened with the system's program: the bytes are
+// read by key, written into the user's temporary folder (one subfolder per attachment, under the
+// stored name reduced to a safe file name) and handed to the system.
+namespace kerva::payables {
+
+// Where a stored file comes from.
+enum class OrigemAnexo { Titulo, NotaEntrada };
+
+// Hands a written file to the system's program for it (QDesktopServices::openUrl by default);
+// false when the system has none. Tests and tools replace it.
+extern std::function<bool(const QUrl&)> AbreNoSistema;
+
+// Reads the attachment `chave` (KERVA_FIN.TITULO_PAGAR_ANEXOS or KERVA_MAT.NOTA_ENTRADA_ANEXOS),
+// writes it into the temporary folder and opens it; returns the file written. Raises an error
+// naming the file when it cannot be read or written, or when the attachment does not exist.
+QString AbreAnexoArmazenado(OrigemAnexo origem, double chave);
+
+} // namespace kerva::payables
