@@ -56,10 +56,11 @@ class TUpdateSQL;
 //   U_Titulo_Pagar_Detalhe_AbaCancelamentos.cpp     cancelled electronic payments and settlements
 //   U_Titulo_Pagar_Detalhe_AbaDistribuicao.cpp      distribution tab (layout)
 //   U_Titulo_Pagar_Detalhe_AbaModalidade.cpp        payment-instruction tab: rows, checks, buttons
-//   U_Titulo_Pagar_Detalhe_AbaOcorrencias.cpp       occurrences tab (layout)
-//   U_Titulo_Pagar_Detalhe_AbaAnexos.cpp            attachments tab (layout)
-//   U_Titulo_Pagar_Detalhe_AbaNotaEntrada.cpp       entry notes / compensation tab (layout)
-//   U_Titulo_Pagar_Detalhe_AbaAdiantamentos.cpp     advances tab (layout)
+//   U_Titulo_Pagar_Detalhe_AbaOcorrencias.cpp       occurrences tab: rows, delete rules, re-read
+//                                                   of the title (RecarregaTitulo)
+//   U_Titulo_Pagar_Detalhe_AbaAnexos.cpp            attachments tab: rows, buttons, opening a file
+//   U_Titulo_Pagar_Detalhe_AbaNotaEntrada.cpp       entry notes / compensation tab and its screens
+//   U_Titulo_Pagar_Detalhe_AbaAdiantamentos.cpp     advances tab
 // A tab that is only laid out has its queries, data sources, grids and buttons created and
 // named; its statements and handlers belong to its file. At every showing the tab queries that
 // have a statement are reopened with the title's key in the parameter named here, one without a
