@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -36,10 +37,14 @@ QString AbreAnexoArmazenado(OrigemAnexo origem, double chave) {
     const QFileInfo destino(caminho);
     if (!QDir().mkpath(destino.absolutePath()))
         throw Exception(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(destino.absolutePath()));
+    // attachments are the company's documents: readable by their user only
+    QFile::setPermissions(destino.absolutePath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                             .arg(caminho, arquivo.errorString()));
+    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (AbreNoSistema && !AbreNoSistema(QUrl::fromLocalFile(caminho)))
         MessageDlg(
             QStringLiteral("O arquivo foi gravado em \"%1\", mas não há programa para abri-lo.").arg(caminho),

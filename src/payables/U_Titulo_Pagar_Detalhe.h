@@ -427,6 +427,8 @@ public:
     // what is shown is stored); always afterwards the distribution is reopened, the header
     // locked and the "Emissão" label and tab "Nota Entrada" shown by origin.
     void RecarregaTitulo();
+    // Steps 2 and 3 of the re-read; true when a check corrected a value and the title was saved.
+    bool RecarregaValoresArmazenados();
     // The occurrence screen, created at its first use and owned by this screen.
     TF_Titulo_Pagar_Detalhe_Ocorrencia* Ocorrencia();
     TF_Titulo_Pagar_Detalhe_Ocorrencia* m_ocorrencia = nullptr;

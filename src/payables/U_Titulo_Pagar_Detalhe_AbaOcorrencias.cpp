@@ -287,6 +287,15 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
             Cor(w, false);
         AjustaCaptionEmissaoENota();
     }};
+    // A check before posting may correct a stored value (the rebate of the occurrences): then
+    // the title is saved and read once more, so that what the screen shows (the net value too)
+    // is what the database holds.
+    for (int passo = 0; passo < 2; ++passo)
+        if (!RecarregaValoresArmazenados())
+            break;
+}
+
+bool TF_Titulo_Pagar_Detalhe::RecarregaValoresArmazenados() {
     // 2. the stored title, with its net value for today
     TQuery armazenado;
     armazenado.SQL.SetText(
@@ -302,7 +311,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
     armazenado.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(Chave());
     armazenado.Open();
     if (armazenado.IsEmpty())
-        return;
+        return false;
     // 3. the buffer takes the stored values; posting runs the checks and the after-post steps
     TQuery& t = Titulo();
     if (!Editando())
@@ -324,17 +333,16 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
         copiados.append({f, f->Value()});
     }
     t.Post();
-    // The buffer now shows what is stored: nothing needs writing, unless a check before posting
-    // corrected a value (the rebate of the occurrences): then the title is saved, so that what
-    // the screen shows is what the database holds.
+    // The buffer now shows what is stored: nothing is written, unless a check corrected a value.
     bool corrigido = false;
     for (const auto& [campo, valor] : std::as_const(copiados))
         if (campo->Value() != valor)
             corrigido = true;
     if (corrigido) {
         Gravar();
-    } else {
-        t.CommitUpdates();
-        t.Edit();
+        return true;
     }
+    t.CommitUpdates();
+    t.Edit();
+    return false;
 }

@@ -234,6 +234,13 @@ private Q_SLOTS:
                      qPrintable(dialogs->messages().join('\n')));
         QCOMPARE(noBanco("abatimento").toDouble(), abatimento);
         QCOMPARE(titulo().FieldByName("ABATIMENTO").AsFloat(), abatimento);
+        // the net value shown is the one of the stored title, rebate included
+        QCOMPARE(
+            titulo().FieldByName("VALOR_LIQUIDO").AsFloat(),
+            tdb->scalar(QString("SELECT kerva_fin.pkg_titulo_pagar__valor_atualizado(%1, kerva.sysdate())")
+                            .arg(chave))
+                .toDouble());
+        QVERIFY(!titulo().UpdatesPending());
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
