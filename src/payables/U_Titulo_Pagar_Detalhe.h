@@ -19,6 +19,11 @@ class TDataSource;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_GerarParcelasContasPagar;
+// ---- occurrences, attachments, entry notes ----
+class TColumn;
+class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+// ---- end of occurrences, attachments, entry notes ----
 class TDBCodeEdit;
 class TDBComboBox;
 class TDBDateEdit;
@@ -53,10 +58,11 @@ class TUpdateSQL;
 //   U_Titulo_Pagar_Detalhe_AbaCancelamentos.cpp     cancelled electronic payments and settlements
 //   U_Titulo_Pagar_Detalhe_AbaDistribuicao.cpp      distribution tab (layout)
 //   U_Titulo_Pagar_Detalhe_AbaModalidade.cpp        payment-instruction tab: rows, checks, buttons
-//   U_Titulo_Pagar_Detalhe_AbaOcorrencias.cpp       occurrences tab (layout)
-//   U_Titulo_Pagar_Detalhe_AbaAnexos.cpp            attachments tab (layout)
-//   U_Titulo_Pagar_Detalhe_AbaNotaEntrada.cpp       entry notes / compensation tab (layout)
-//   U_Titulo_Pagar_Detalhe_AbaAdiantamentos.cpp     advances tab (layout)
+//   U_Titulo_Pagar_Detalhe_AbaOcorrencias.cpp       occurrences tab: rows, delete rules, re-read
+//                                                   of the title (RecarregaTitulo)
+//   U_Titulo_Pagar_Detalhe_AbaAnexos.cpp            attachments tab: rows, buttons, opening a file
+//   U_Titulo_Pagar_Detalhe_AbaNotaEntrada.cpp       entry notes / compensation tab and its screens
+//   U_Titulo_Pagar_Detalhe_AbaAdiantamentos.cpp     advances tab
 // A tab that is only laid out has its queries, data sources, grids and buttons created and
 // named; its statements and handlers belong to its file. At every showing the tab queries that
 // have a statement are reopened with the title's key in the parameter named here, one without a
@@ -434,6 +440,61 @@ public:
     TDBGrid* grdTipoBaixa = nullptr;
     QMenu* PopupMenuNotaEntrada = nullptr;
     QAction* Vencimentos1 = nullptr;
+
+    // ---- Occurrences (U_Titulo_Pagar_Detalhe_AbaOcorrencias.cpp) ----
+    // Statements, defaults and handlers of Q_HistoricoOcorrencia and the tab's buttons; set once at
+    // creation.
+    void ConfiguraOcorrencias();
+    void Q_HistoricoOcorrenciaAfterInsert(TQuery& q);
+    // The checks before an occurrence is deleted: the fixed-day due-date rule's "(CVF)"
+    // occurrences stay, and title-updating occurrences go last created, first deleted.
+    void Q_HistoricoOcorrenciaBeforeDelete(TQuery& q);
+    // "Adiciona": the title saved, the occurrence screen, the title re-read and the occurrences
+    // reopened.
+    void b_add_ocorrenciaClick();
+    // "Exclui": the user's right (KERVA_RH.FUNCIONARIO, the type's permission), the title saved,
+    // logistics occurrences refused, the delete with its question, the title re-read.
+    void b_del_ocorrenciaClick();
+    // The observation viewer for the current occurrence (its first 250 characters).
+    void MostraObservacao();
+    // Re-reads the stored title into the title query after its occurrences changed: the stored
+    // values are posted through the before-post checks and after-post steps without writing the
+    // title (unless a check corrected a value, e.g. the rebate: then the title is saved, so that
+    // what is shown is stored); always afterwards the distribution is reopened, the header
+    // locked and the "Emissão" label and tab "Nota Entrada" shown by origin.
+    void RecarregaTitulo();
+    // Steps 2 and 3 of the re-read; true when a check corrected a value and the title was saved.
+    bool RecarregaValoresArmazenados();
+    // The occurrence screen, created at its first use and owned by this screen.
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* Ocorrencia();
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* m_ocorrencia = nullptr;
+    // ---- end of occurrences ----
+
+    // ---- Attachments, entry notes, advances (U_Titulo_Pagar_Detalhe_AbaAnexos.cpp,
+    // _AbaNotaEntrada.cpp, _AbaAdiantamentos.cpp) ----
+    void ConfiguraAnexos();
+    // "&Adiciona" enabled (unless view-only); "&Modifica" and "E&xclui   " exactly when the title
+    // has attachments.
+    void HabilitaBotoesAnexos();
+    void B_AdicionaAnexosClick();
+    void B_ModificaAnexosClick();
+    void B_ExcluiAnexosClick();
+    // Opens the current attachment's stored file with the system's program; the file written.
+    QString AbreArquivoAnexo();
+    // The attachment screen, created at its first use and owned by this screen.
+    TF_Titulo_Pagar_Detalhe_Anexos* Anexos();
+    TF_Titulo_Pagar_Detalhe_Anexos* m_anexos = nullptr;
+    void ConfiguraNotasEntrada();
+    // " &Anexos" enabled exactly when the note list has rows.
+    void HabilitaAnexosNota();
+    // "&Vencimentos": the titles of the current note.
+    void SpeedButton6Click();
+    // " &Anexos": the attachments behind the current note, or the warning that it has none.
+    void B_AnexosNotaEntradaClick();
+    void ConfiguraAdiantamentos();
+    QLabel* lblTotalNotaEntrada = nullptr;
+    QLabel* lblTotalTipoBaixa = nullptr;
+    // ---- end of attachments, entry notes, advances ----
 
     // Tab "Histórico Cancelamento PagFor".
     QWidget* TabSheet9 = nullptr;

@@ -1,6 +1,5 @@
 // Tab "Títulos de Adiantamento" of the payable detail screen: the advances that paid this title,
-// with the total paid. Laid out here; the statement belongs to the advances and is added in this
-// file. The tab shows only when the list has rows.
+// with the total paid. The tab shows only when the list has rows.
 
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Interno.h"
@@ -34,4 +33,21 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaAdiantamentos() {
     h->addWidget(lblTotalPago);
     h->addWidget(dbtTotalPago);
     v->addLayout(h);
+    ConfiguraAdiantamentos();
+}
+
+void TF_Titulo_Pagar_Detalhe::ConfiguraAdiantamentos() {
+    Q_TitulosAdiantamento->SQL.SetText(QStringLiteral(
+        "SELECT P.SEQUENCIAL_TITULO_ADIANTAMENTO, A.NUMERO_TITULO, A.VALOR, A.DATA_BAIXA, "
+        "A.CODIGO_FORNECEDOR,\n"
+        "       F.RAZAO_SOCIAL, P.VALOR_PAGO, SUM(P.VALOR_PAGO) OVER () AS TOTAL_PAGO\n"
+        "  FROM KERVA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P\n"
+        "  JOIN KERVA_FIN.TITULO_PAGAR A ON A.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_ADIANTAMENTO\n"
+        "  LEFT JOIN KERVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR\n"
+        " WHERE P.SEQUENCIAL_TITULO_PAGAR = CAST(:sequencial_titulo_pagar AS NUMERIC)\n"
+        " ORDER BY P.DATA, P.ID_PAGAMENTO_TIT_COM_ADIANTAMENTO"));
+    Q_TitulosAdiantamento->AfterOpen = [](TQuery& q) {
+        for (const char* c : {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"})
+            q.FieldByName(QString::fromLatin1(c)).SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+    };
 }

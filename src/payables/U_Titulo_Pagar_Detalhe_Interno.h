@@ -160,4 +160,19 @@ inline QVBoxLayout* LayoutAba(QWidget* aba) {
     return v;
 }
 
+// ---- occurrences, attachments ----
+// Runs `acao` when leaving the scope, also after an error; an error of its own is dropped, so
+// that the error of the step itself is the one reported.
+template <class F> struct AoSair {
+    F acao;
+    ~AoSair() {
+        try {
+            acao();
+        } catch (...) {
+        }
+    }
+};
+template <class F> AoSair(F) -> AoSair<F>;
+// ---- end of occurrences, attachments ----
+
 } // namespace kerva::payables::detalhe

@@ -59,6 +59,50 @@ BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringL
     return r;
 }
 
+// ---- byte columns ----
+BoundResult execBoundBytes(const QSqlDatabase& db, const QString& sql, const QStringList& values,
+                           const QByteArray& bytes) {
+    BoundResult r;
+    PGconn* conn = pgConnection(db);
+    if (!conn) {
+        r.error = QStringLiteral("conexão PostgreSQL não disponível");
+        return r;
+    }
+    const QByteArray text = sql.toUtf8();
+    std::vector<QByteArray> utf8;
+    utf8.reserve(size_t(values.size()));
+    std::vector<const char*> params;
+    std::vector<int> lengths, formats;
+    for (const QString& v : values) {
+        utf8.push_back(v.toUtf8());
+        params.push_back(v.isNull() ? nullptr : utf8.back().constData());
+        lengths.push_back(0);
+        formats.push_back(0);
+    }
+    // the bytes as a binary parameter: bytea's binary form is the bytes themselves
+    params.push_back(bytes.isNull() ? nullptr : bytes.constData());
+    lengths.push_back(int(bytes.size()));
+    formats.push_back(1);
+    PGresult* res = PQexecParams(conn, text.constData(), int(params.size()), nullptr, params.data(),
+                                 lengths.data(), formats.data(), 0);
+    const ExecStatusType status = PQresultStatus(res);
+    if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+        r.ok = true;
+        r.isNull = false;
+        r.value = QString::fromLatin1(PQcmdTuples(res));
+        if (r.value.isEmpty())
+            r.value = QStringLiteral("0");
+    } else {
+        const char* primary = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+        const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+        r.error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+        r.sqlState = QString::fromLatin1(state ? state : "");
+    }
+    PQclear(res);
+    return r;
+}
+// ---- end of byte columns ----
+
 PgTransactionState transactionState(const QSqlDatabase& db) {
     PGconn* conn = pgConnection(db);
     if (!conn)

@@ -21,6 +21,14 @@ struct BoundResult {
 // password. The connection must be a QPSQL one; anything else fails with an error.
 BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringList& values);
 
+// ---- byte columns ----
+// Runs `sql` with `values` as text parameters $1 .. $n and `bytes` as the binary parameter
+// $n+1 (a bytea value sent as it is, not as text in the statement). Returns the rows the
+// statement affected in `value` ("0" when none).
+BoundResult execBoundBytes(const QSqlDatabase& db, const QString& sql, const QStringList& values,
+                           const QByteArray& bytes);
+// ---- end of byte columns ----
+
 // The transaction state of a QPSQL connection as libpq tracks it.
 enum class PgTransactionState { Unknown, Idle, Active, InTransaction, InError };
 PgTransactionState transactionState(const QSqlDatabase& db);

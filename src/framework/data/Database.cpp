@@ -143,6 +143,16 @@ QString TDatabase::ScalarBound(const QString& sql, const QStringList& values) {
     return r.isNull ? QString() : r.value;
 }
 
+// ---- byte columns ----
+int TDatabase::ExecBytes(const QString& sql, const QStringList& values, const QByteArray& bytes) {
+    checkConnection();
+    const kerva::BoundResult r = kerva::execBoundBytes(Connection(), sql, values, bytes);
+    if (!r.ok)
+        throw EDatabaseError(r.error, r.sqlState);
+    return r.value.toInt();
+}
+// ---- end of byte columns ----
+
 void TDatabase::Rollback() {
     if (!Connected() || !InTransaction())
         return;

@@ -48,6 +48,13 @@ public:
     // row as text (null when none). Raises EDatabaseError on failure.
     QString ScalarBound(const QString& sql, const QStringList& values);
 
+    // ---- byte columns ----
+    // Runs a statement that writes a byte column: `values` travel as text parameters $1 .. $n,
+    // `bytes` as the binary parameter $n+1 (never inside the statement text, whatever its size).
+    // Returns the number of rows it affected; raises EDatabaseError on failure.
+    int ExecBytes(const QString& sql, const QStringList& values, const QByteArray& bytes);
+    // ---- end of byte columns ----
+
     // Runs a statement (forward only, numeric as double) and returns the executed query; raises
     // EDatabaseError with the server's message on failure. Used by the data layer.
     QSqlQuery run(const QString& sql);
