@@ -142,7 +142,13 @@ void TF_IntegracaoDDA::CriaQueries() {
     Vinculo = new TVinculoDDA(*Q_IntegracaoDDA, *Q_ParametrosDDA, this);
     Vinculo->setObjectName(QStringLiteral("Vinculo"));
     Vinculo->EmpresaSelecionada = [this] { return double(EmpresaSelecionada()); };
-    Vinculo->Atualiza = [this] { B_LocalizaClick(); };
+    Vinculo->Atualiza = [this] {
+        // a tick or a link reads the list again; the clerk working in it by keyboard stays there
+        const bool naLista = cxGridDDA->View()->hasFocus() || focusWidget() == cxGridDDA->View();
+        B_LocalizaClick();
+        if (naLista)
+            cxGridDDA->View()->setFocus(Qt::OtherFocusReason);
+    };
     Vinculo->LigaEventos();
 }
 

@@ -535,8 +535,8 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QLabel*>("lblStatus")->text(),
                  QStringLiteral("Listados: 40    Marcados: 1"));
 
-        // by keyboard: the next rows, and the cell stays in sight
-        v->setFocus();
+        // by keyboard: the list keeps the focus, the next rows, and the cell stays in sight
+        QCOMPARE(form->focusWidget(), v);
         for (int i = 0; i < 14; ++i)
             QTest::keyClick(v, Qt::Key_Down);
         QCOMPARE(v->currentIndex().row(), 39);
