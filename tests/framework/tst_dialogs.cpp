@@ -131,7 +131,7 @@ private Q_SLOTS:
             QtDialogService::qtFilter(
                 "Excel XLSX (*.xlsx)|*.XLSX|Todos|*.txt;*.ret|Arquivos Texto (*.ret)|*.ret"),
             QString(
-                "Excel XLSX (*.XLSX *.xlsx);;Todos (*.txt *.TXT *.ret *.RET);;Arquivos Texto (*.ret *.RET)"));
+                "Excel XLSX (*.xlsx *.XLSX);;Todos (*.txt *.TXT *.ret *.RET);;Arquivos Texto (*.ret *.RET)"));
     }
 
     void guardSilencesAbortAndRoutesOtherErrors() {

@@ -88,11 +88,12 @@ QString QtDialogService::qtFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        // every pattern in the case given and in the other one (the file system tells "a.RET"
-        // from "a.ret", a bank's files come in either)
+        // every pattern in both cases (the file system tells "a.RET" from "a.ret", a bank's files
+        // come in either), lower case first: the dialog gives a suggested name the extension of
+        // the type's first pattern
         QStringList patterns;
         for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
-            for (const QString& v : {p.trimmed(), p.trimmed().toLower(), p.trimmed().toUpper()})
+            for (const QString& v : {p.trimmed().toLower(), p.trimmed().toUpper()})
                 if (!patterns.contains(v))
                     patterns << v;
         // a description that already ends with its patterns shows them once
