@@ -400,6 +400,8 @@ QVariant TVinculoDDA::escolheTitulo() {
         const double h = v + v * m / 100.0;
         std::unique_ptr<TF_PesquisaTitulosComSimilaridade> dlg(
             CriaForm<TF_PesquisaTitulosComSimilaridade>(m_janela));
+        dlg->MostraBoleto(m_lista.FieldByName("NOME_FORNECEDOR").AsString(), v,
+                          m_lista.FieldByName("DATA_VENCIMENTO").AsDateTime().date());
         dlg->Q_Correspondentes.SQL.Clear();
         dlg->Q_Correspondentes.SQL.Add(b + " WHERE \"Valor Aberto\" = " + NumeroSQL(v));
         dlg->Q_Similares.SQL.Clear();

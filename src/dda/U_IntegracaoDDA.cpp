@@ -12,6 +12,7 @@
 #include "framework/dbcontrols/DataSource.h"
 #include "framework/widgets/DialogService.h"
 #include "framework/widgets/ToolBar.h"
+#include "framework/widgets/UserSettings.h"
 #include "host/ExportaGrid.h"
 #include "host/Funcoes.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -97,6 +100,7 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget* parent) : TF_Consult_Form5(parent) {
 
     AtualizaBotoes();
     retranslate();
+    RestauraLayout();
 }
 
 TF_IntegracaoDDA::~TF_IntegracaoDDA() {
@@ -138,7 +142,13 @@ void TF_IntegracaoDDA::CriaQueries() {
     Vinculo = new TVinculoDDA(*Q_IntegracaoDDA, *Q_ParametrosDDA, this);
     Vinculo->setObjectName(QStringLiteral("Vinculo"));
     Vinculo->EmpresaSelecionada = [this] { return double(EmpresaSelecionada()); };
-    Vinculo->Atualiza = [this] { B_LocalizaClick(); };
+    Vinculo->Atualiza = [this] {
+        // a tick or a link reads the list again; the clerk working in it by keyboard stays there
+        const bool naLista = cxGridDDA->View()->hasFocus() || focusWidget() == cxGridDDA->View();
+        B_LocalizaClick();
+        if (naLista)
+            cxGridDDA->View()->setFocus(Qt::OtherFocusReason);
+    };
     Vinculo->LigaEventos();
 }
 
@@ -213,6 +223,7 @@ void TF_IntegracaoDDA::CriaGrid() {
     cxGridDDA = new TBandedGrid(this);
     cxGridDDA->setObjectName(QStringLiteral("cxGridDDA"));
     cxGridDDA->SetDataSource(DS_IntegracaoDDA);
+    cxGridDDA->SetKeyField(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")); // ticking reads the list again
     FormLayout->addWidget(cxGridDDA, 1);
     cxGridDDA->View()->setContextMenuPolicy(Qt::NoContextMenu); // the form's pop-up menu
 
@@ -226,15 +237,18 @@ void TF_IntegracaoDDA::CriaGrid() {
         const char* field;
         int width;
     };
+    // the banks' numbers of a boleto run to 20 characters ("DDA" and 17 digits)
+    const int codigo =
+        cxGridDDA->View()->fontMetrics().horizontalAdvance(QStringLiteral("DDA00000000000000000")) + 16;
     const Coluna colunas[] = {
         {dda, "CNPJ_FORNECEDOR", 115},
         {dda, "NOME_FORNECEDOR", 200},
         {dda, "CODIGO_BANCO_FORNECEDOR", 48},
         {dda, "AGENCIA_FORNECEDOR", 60},
         {dda, "CONTA_FORNECEDOR", 80},
-        {dda, "NUMERO_PAGAMENTO", 140},
-        {dda, "NOSSO_NUMERO", 100},
-        {dda, "SEU_NUMERO", 100},
+        {dda, "NUMERO_PAGAMENTO", codigo},
+        {dda, "NOSSO_NUMERO", codigo},
+        {dda, "SEU_NUMERO", codigo},
         {dda, "DATA_VENCIMENTO", 90},
         {dda, "DATA_EMISSAO_DOC", 90},
         {dda, "VALOR_DOC", 105},
@@ -291,6 +305,18 @@ void TF_IntegracaoDDA::CriaGrid() {
     for (const char* f : {"VALOR_ABERTO_TIT", "VALOR_ACRESCIMO", "VALOR_DESCONTO", "VALOR_DOC",
                           "VALOR_MODALIDADE", "VALOR_PAGAMENTO", "VALOR_TIT", "VALOR_TOTAL_NOTA"})
         cxGridDDA->AddFooterSum(QString::fromLatin1(f), FormatoValor);
+
+    // the count of the items listed and marked, under the list
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setContentsMargins(8, 2, 8, 2);
+    FormLayout->addWidget(lblStatus);
+    const auto status = [this] { AtualizaStatus(); };
+    connect(cxGridDDA->Proxy(), &QAbstractItemModel::modelReset, this, status);
+    connect(cxGridDDA->Proxy(), &QAbstractItemModel::dataChanged, this, status);
+    connect(cxGridDDA->Proxy(), &QAbstractItemModel::rowsInserted, this, status);
+    connect(cxGridDDA->Proxy(), &QAbstractItemModel::rowsRemoved, this, status);
+    connect(cxGridDDA, &TBandedGrid::filterChanged, this, status);
 }
 
 void TF_IntegracaoDDA::retranslate() {
@@ -367,6 +393,53 @@ void TF_IntegracaoDDA::retranslate() {
             cxGridDDA->Columns(c).Title = caption;
     }
     cxGridDDA->RefreshCaptions();
+    AtualizaStatus();
+}
+
+void TF_IntegracaoDDA::SalvaLayout() {
+    const std::unique_ptr<QSettings> ini = UserSettings::Open();
+    ini->beginGroup(objectName());
+    ini->setValue(QStringLiteral("janela"), saveGeometry());
+    ini->beginGroup(cxGridDDA->objectName());
+    cxGridDDA->SaveLayout(*ini);
+}
+
+void TF_IntegracaoDDA::RestauraLayout() {
+    const std::unique_ptr<QSettings> ini = UserSettings::Open();
+    ini->beginGroup(objectName());
+    ini->beginGroup(cxGridDDA->objectName());
+    cxGridDDA->RestoreLayout(*ini);
+}
+
+void TF_IntegracaoDDA::showEvent(QShowEvent* event) {
+    TF_Consult_Form5::showEvent(event);
+    // after the base has centred the window at its first showing
+    if (event->spontaneous() || m_geometriaRestaurada)
+        return;
+    m_geometriaRestaurada = true;
+    const std::unique_ptr<QSettings> ini = UserSettings::Open();
+    const QByteArray janela = ini->value(objectName() + QStringLiteral("/janela")).toByteArray();
+    if (!janela.isEmpty())
+        restoreGeometry(janela);
+}
+
+void TF_IntegracaoDDA::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous() && m_geometriaRestaurada)
+        SalvaLayout();
+    TF_Consult_Form5::hideEvent(event);
+}
+
+QString TF_IntegracaoDDA::TextoStatus() const {
+    int marcados = 0;
+    const int listados = Q_IntegracaoDDA->Active() ? cxGridDDA->DisplayedRowCount() : 0;
+    const int campo = listados > 0 ? Q_IntegracaoDDA->FieldByName(QStringLiteral("ATUALIZADO")).Index() : -1;
+    for (int i = 0; i < listados; ++i)
+        marcados += Q_IntegracaoDDA->cell(cxGridDDA->DisplayedRecord(i), campo).toInt() == 1;
+    return tr("Listados: %1    Marcados: %2").arg(listados).arg(marcados);
+}
+
+void TF_IntegracaoDDA::AtualizaStatus() {
+    lblStatus->setText(TextoStatus());
 }
 
 void TF_IntegracaoDDA::changeEvent(QEvent* event) {
@@ -435,7 +508,20 @@ void TF_IntegracaoDDA::Q_IntegracaoDDAAfterOpen(TQuery& q) {
 
 void TF_IntegracaoDDA::btnExportaExcelClick() {
     if (Q_IntegracaoDDA->Active() && !Q_IntegracaoDDA->IsEmpty())
-        ExportaGridExcel(*cxGridDDA);
+        ExportaGridExcel(*cxGridDDA, NomeExportacao());
+}
+
+QString TF_IntegracaoDDA::NomeExportacao() const {
+    // "(01) EMPRESA LTDA" without its code; characters a file name cannot hold left out
+    QString empresa = Q_Empresa->Active() && !Q_Empresa->IsEmpty()
+                          ? Q_Empresa->FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString()
+                          : QString();
+    empresa.remove(QRegularExpression(QStringLiteral("^\\([^)]*\\)\\s*")));
+    empresa.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
+    empresa = empresa.simplified();
+    const QString dia = DataServidor().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return (empresa.isEmpty() ? QStringLiteral("DDA %1.xlsx").arg(dia)
+                              : QStringLiteral("DDA %1 %2.xlsx").arg(empresa, dia));
 }
 
 void TF_IntegracaoDDA::b_detalheClick() {

@@ -60,8 +60,19 @@ public:
     // Limit of rows for the selection buttons.
     static constexpr int LimiteSelecao = 1000;
 
+    // The clerk's layout of the screen (window size and position, the list's columns and
+    // sorting), kept per user and restored at the next showing.
+    void SalvaLayout();
+    void RestauraLayout();
+    // The name the export suggests: "DDA <company> <yyyy-mm-dd>.xlsx".
+    QString NomeExportacao() const;
+    // "Listados: 12    Marcados: 3": the rows shown and those of them ticked.
+    QString TextoStatus() const;
+
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     TQuery* Q_ParametrosDDA = nullptr;
     TQuery* Q_Empresa = nullptr;
@@ -92,6 +103,7 @@ protected:
     QToolButton* b_InverterSelecaoEtqOV = nullptr;
     QToolButton* btnExportaExcel = nullptr;
     TBandedGrid* cxGridDDA = nullptr;
+    QLabel* lblStatus = nullptr;
 
 private:
     enum class Selecao { Marcar, Desmarcar, Inverter };
@@ -100,7 +112,9 @@ private:
     void CriaPainelFiltro();
     void CriaGrid();
     void AtualizaBotoes();
+    void AtualizaStatus();
     void retranslate();
+    bool m_geometriaRestaurada = false;
 };
 
 extern TF_IntegracaoDDA* F_IntegracaoDDA;

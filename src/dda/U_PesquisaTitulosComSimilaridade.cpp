@@ -1,5 +1,6 @@
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 
+#include "framework/core/DisplayFormat.h"
 #include "framework/forms/C_PesquisaGlobal.h"
 #include "framework/widgets/Guard.h"
 #include "framework/widgets/ToolBar.h"
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSplitter>
@@ -43,6 +45,15 @@ TF_PesquisaTitulosComSimilaridade::TF_PesquisaTitulosComSimilaridade(QWidget* pa
     b_grafico->setEnabled(false);
     b_grafico->hide();
     DefineTag(b_grafico, 5);
+
+    lblBoleto = new QLabel(this);
+    lblBoleto->setObjectName("lblBoleto");
+    lblBoleto->setContentsMargins(6, 4, 6, 0);
+    QFont negrito = lblBoleto->font();
+    negrito.setBold(true);
+    lblBoleto->setFont(negrito);
+    lblBoleto->hide();
+    FormLayout->addWidget(lblBoleto);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
@@ -202,4 +213,13 @@ void TF_PesquisaTitulosComSimilaridade::RadioMinusculaClick() {
     RadioMinuscula->setChecked(true);
     RadioMaiuscula->setChecked(false);
     Word_Search->setFocus();
+}
+
+void TF_PesquisaTitulosComSimilaridade::MostraBoleto(const QString& fornecedor, double valor,
+                                                     const QDate& vencimento) {
+    lblBoleto->setText(tr("Boleto procurado: %1 · valor %2 · vencimento %3")
+                           .arg(fornecedor.trimmed(),
+                                kerva::FormatFloat(QStringLiteral("##,###,##0.00"), valor),
+                                vencimento.toString(QStringLiteral("dd/MM/yyyy"))));
+    lblBoleto->show();
 }

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSplitter;
@@ -29,6 +30,8 @@ public:
     static QString Predicado(const QString& operador, const QString& valor);
 
     void FormShow() override;
+    // Names the boleto the titles are sought for, above the search panel.
+    void MostraBoleto(const QString& fornecedor, double valor, const QDate& vencimento);
     void FormKeyPress(QObject* sender, QChar& key) override;
     void B_LocalizaClick() override;
     void B_SairClick() override;   // "&OK"
@@ -41,6 +44,7 @@ public:
     TQuery Q_Similares;
     TDataSource* DS_Correspondentes = nullptr;
     TDataSource* DS_Similares = nullptr;
+    QLabel* lblBoleto = nullptr;
     QFrame* Panel1 = nullptr;
     QLineEdit* Word_Search = nullptr;
     QComboBox* ComboBox1 = nullptr;

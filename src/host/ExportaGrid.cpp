@@ -12,8 +12,9 @@
 
 #include <memory>
 
-QString EscolheArquivoExportacao() {
+QString EscolheArquivoExportacao(const QString& nomeSugerido) {
     TFileDialogOptions options;
+    options.fileName = nomeSugerido;
     options.filter = QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
     options.title = QStringLiteral("Exportar dados do grid");
     options.defaultExt = QStringLiteral("Null");
@@ -132,8 +133,8 @@ kerva::ExcelSheet PlanilhaDoGrid(const TBandedGrid& grid) {
     return sheet;
 }
 
-void ExportaGridExcel(TBandedGrid& grid) {
-    const QString nome = EscolheArquivoExportacao();
+void ExportaGridExcel(TBandedGrid& grid, const QString& nomeSugerido) {
+    const QString nome = EscolheArquivoExportacao(nomeSugerido);
     if (nome.isEmpty())
         return;
     const QString extensao = QLatin1Char('.') + QFileInfo(nome).suffix().toUpper();

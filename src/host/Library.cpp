@@ -37,6 +37,7 @@ void IniciaBiblioteca() {
     F_Erro = new TF_Erro(nullptr);
     DataModule_Library = new TDataModule_Library(qApp);
     HostServices().logotipoEmpresa = [] { return LogotipoEmpresa().toImage(); };
+    HostServices().usuario = [] { return UsuarioBanco(); };
     // every date and number the library writes or reads: "dd/mm/yyyy", comma decimals
     kerva::setLibraryLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
@@ -50,6 +51,7 @@ void FinalizaBiblioteca() {
     F_Erro = nullptr;
     delete erro;
     HostServices().logotipoEmpresa = nullptr;
+    HostServices().usuario = nullptr;
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;
     delete dm;

@@ -189,6 +189,10 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
+        <source>Listados: %1    Marcados: %2</source>
+        <translation>Listed: %1    Marked: %2</translation>
+    </message>
+    <message>
         <source>Integração DDA</source>
         <translation>DDA Integration</translation>
     </message>
@@ -401,7 +405,7 @@
     <name>TF_PesquisaGlobal</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Search </translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -409,7 +413,7 @@
     </message>
     <message>
         <source>Confirma a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirms the selection</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -417,47 +421,47 @@
     </message>
     <message>
         <source>Cancela a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancels the selection</translation>
     </message>
     <message>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>Modo de Pesquisa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Search mode:</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contains</translation>
     </message>
     <message>
         <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches anywhere in the field</translation>
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts with</translation>
     </message>
     <message>
         <source>Considera o início do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches the beginning of the field</translation>
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends with</translation>
     </message>
     <message>
         <source>Considera o final do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches the end of the field</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
@@ -465,14 +469,14 @@
     </message>
     <message>
         <source>Erro no filtro!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the filter!</translation>
     </message>
 </context>
 <context>
     <name>TF_PesquisaGlobal2</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Search </translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -480,7 +484,7 @@
     </message>
     <message>
         <source>Confirma a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirms the selection</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -488,31 +492,31 @@
     </message>
     <message>
         <source>Cancela a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancels the selection</translation>
     </message>
     <message>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lower case</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upper case</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exact</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
@@ -523,7 +527,7 @@
     <name>TF_PesquisaGlobal5</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Search </translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -531,7 +535,7 @@
     </message>
     <message>
         <source>Confirma a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirms the selection</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -539,7 +543,7 @@
     </message>
     <message>
         <source>Cancela a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancels the selection</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
@@ -551,34 +555,38 @@
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upper case</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lower case</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exact</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
     <name>TF_PesquisaTitulosComSimilaridade</name>
     <message>
+        <source>Boleto procurado: %1 · valor %2 · vencimento %3</source>
+        <translation>Boleto sought: %1 · value %2 · due %3</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -590,27 +598,27 @@
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upper case</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lower case</translation>
     </message>
     <message>
         <source> Correspondentes </source>
-        <translation type="unfinished"></translation>
+        <translation> Matching </translation>
     </message>
     <message>
         <source> Similares </source>
-        <translation type="unfinished"></translation>
+        <translation> Similar </translation>
     </message>
     <message>
         <source>Chave Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Bill Key</translation>
     </message>
     <message>
         <source>N° Titulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bill No.</translation>
     </message>
     <message>
         <source>Valor</source>
@@ -622,11 +630,11 @@
     </message>
     <message>
         <source>Razão Social Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier Company Name</translation>
     </message>
     <message>
         <source>Nome Fantasia Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier Trade Name</translation>
     </message>
 </context>
 <context>
@@ -702,51 +710,51 @@
     <name>TVinculoDDA</name>
     <message>
         <source>Banco de dados %1 não encontrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Database %1 not found</translation>
     </message>
     <message>
         <source>Título do Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier bill</translation>
     </message>
     <message>
         <source>não encontrado !</source>
-        <translation type="unfinished"></translation>
+        <translation>not found!</translation>
     </message>
     <message>
         <source>Diálogo de pesquisa não criado</source>
-        <translation type="unfinished"></translation>
+        <translation>Search dialog not created</translation>
     </message>
     <message>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to process the occurrence of the bill (Key: </translation>
     </message>
     <message>
         <source>). Todo o processo será abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
         <source>Erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no bill for the selected DDA item to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
-        <translation type="unfinished"></translation>
+        <translation>The user may not link similar bills to the DDA document. Please check  the Electronic Payment Parameters!</translation>
     </message>
     <message>
         <source>Deseja vincular os registros pendentes? </source>
-        <translation type="unfinished"></translation>
+        <translation>Link the pending records? </translation>
     </message>
     <message>
         <source>Títulos Vinculados com Sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bills linked successfully!</translation>
     </message>
     <message>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
-        <translation type="unfinished"></translation>
+        <translation>No bills were found for the pending records with the same Local Company, Supplier, Due Date and Document Value!</translation>
     </message>
 </context>
 </TS>

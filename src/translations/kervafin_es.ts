@@ -189,6 +189,10 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
+        <source>Listados: %1    Marcados: %2</source>
+        <translation>Listados: %1    Marcados: %2</translation>
+    </message>
+    <message>
         <source>Integração DDA</source>
         <translation>Integración DDA</translation>
     </message>
@@ -401,7 +405,7 @@
     <name>TF_PesquisaGlobal</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda </translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -409,7 +413,7 @@
     </message>
     <message>
         <source>Confirma a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma la selección</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -417,47 +421,47 @@
     </message>
     <message>
         <source>Cancela a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela la selección</translation>
     </message>
     <message>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Modo de Pesquisa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de búsqueda:</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Comienza por</translation>
     </message>
     <message>
         <source>Considera o início do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Considera el inicio del campo para realizar la búsqueda</translation>
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina en</translation>
     </message>
     <message>
         <source>Considera o final do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Considera el final del campo para realizar la búsqueda</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
@@ -465,14 +469,14 @@
     </message>
     <message>
         <source>Erro no filtro!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el filtro!</translation>
     </message>
 </context>
 <context>
     <name>TF_PesquisaGlobal2</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda </translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -480,7 +484,7 @@
     </message>
     <message>
         <source>Confirma a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma la selección</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -488,31 +492,31 @@
     </message>
     <message>
         <source>Cancela a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela la selección</translation>
     </message>
     <message>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idéntico</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
@@ -523,7 +527,7 @@
     <name>TF_PesquisaGlobal5</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda </translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -531,7 +535,7 @@
     </message>
     <message>
         <source>Confirma a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma la selección</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -539,7 +543,7 @@
     </message>
     <message>
         <source>Cancela a seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela la selección</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
@@ -551,34 +555,38 @@
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idéntico</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
 </context>
 <context>
     <name>TF_PesquisaTitulosComSimilaridade</name>
     <message>
+        <source>Boleto procurado: %1 · valor %2 · vencimento %3</source>
+        <translation>Boleto buscado: %1 · valor %2 · vencimiento %3</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -590,27 +598,27 @@
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
         <source> Correspondentes </source>
-        <translation type="unfinished"></translation>
+        <translation> Correspondientes </translation>
     </message>
     <message>
         <source> Similares </source>
-        <translation type="unfinished"></translation>
+        <translation> Similares </translation>
     </message>
     <message>
         <source>Chave Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave Título</translation>
     </message>
     <message>
         <source>N° Titulo</source>
-        <translation type="unfinished"></translation>
+        <translation>N° Título</translation>
     </message>
     <message>
         <source>Valor</source>
@@ -622,11 +630,11 @@
     </message>
     <message>
         <source>Razão Social Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón Social Proveedor</translation>
     </message>
     <message>
         <source>Nome Fantasia Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Comercial Proveedor</translation>
     </message>
 </context>
 <context>
@@ -702,51 +710,51 @@
     <name>TVinculoDDA</name>
     <message>
         <source>Banco de dados %1 não encontrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos %1 no encontrada</translation>
     </message>
     <message>
         <source>Título do Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del Proveedor</translation>
     </message>
     <message>
         <source>não encontrado !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡no encontrado!</translation>
     </message>
     <message>
         <source>Diálogo de pesquisa não criado</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo de búsqueda no creado</translation>
     </message>
     <message>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
         <source>). Todo o processo será abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
         <source>Erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique  la configuración en los Parámetros de Pago Electrónico!</translation>
     </message>
     <message>
         <source>Deseja vincular os registros pendentes? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
         <source>Títulos Vinculados com Sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Títulos vinculados con éxito!</translation>
     </message>
     <message>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha de Vencimiento y Valor del Documento!</translation>
     </message>
 </context>
 </TS>

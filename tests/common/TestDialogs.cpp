@@ -2,7 +2,9 @@
 // answer it and the test would hang until its time-out. Tests script the dialogs they expect
 // (ScriptedDialogService); anything else is reported and answered at once with Cancel.
 #include "framework/widgets/DialogService.h"
+#include "framework/widgets/UserSettings.h"
 
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 namespace {
@@ -25,5 +27,10 @@ public:
 
 FailFastDialogs g_dialogs;
 const bool g_installed = (DialogService::setInstance(&g_dialogs), true);
+
+// The screens keep their layouts and last folders per user: in a test, in a folder of the run
+// that goes away with it, never in the real user's settings.
+QTemporaryDir g_userSettings;
+const bool g_settingsFolder = (UserSettings::SetFolder(g_userSettings.path()), true);
 
 } // namespace

@@ -6,10 +6,16 @@
 #include "framework/dbcontrols/BandedGrid.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/widgets/DialogService.h"
+#include "framework/widgets/UserSettings.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -109,6 +115,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { tdb.reset(); }
     void init() {
+        QFile::remove(UserSettings::FileName()); // every test starts from the default layout
         dialogs = std::make_unique<ScriptedDialogService>();
         abre();
     }
@@ -492,6 +499,123 @@ private Q_SLOTS:
         g->SetColumnFilterText(g->ColumnOfField("NOME_FORNECEDOR"), "união");
         QCOMPARE(g->FooterText(doc), QStringLiteral("1.234,56"));
         QCOMPARE(g->DisplayedText(0, doc), QStringLiteral("1.234,56"));
+    }
+
+    // Ticking an item reads the list again: the same item stays current in the same column, the
+    // list does not scroll, and the arrow keys go on from there with the cell in sight.
+    void marcarMantemOLugar() {
+        const QDate dia(2001, 6, 2);
+        criaArquivo(965, dia, 40);
+        vinculaTitulos(965);
+        localiza(dia, dia, 1);
+        TBandedGrid* g = grid();
+        g->SortBy(g->ColumnOfField("VALOR_DOC"), Qt::DescendingOrder); // not the query's order
+        const int coluna = g->ColumnOfField("ATUALIZADO");
+        QTableView* v = g->View();
+        const QModelIndex alvo = g->Proxy()->index(25, coluna);
+        v->scrollTo(alvo, QAbstractItemView::PositionAtCenter);
+        const int h = v->horizontalScrollBar()->value();
+        const int vert = v->verticalScrollBar()->value();
+        QVERIFY(h > 0);
+        QVERIFY(vert > 0);
+        const QVariant item = g->DisplayedValue(25, "ID_IMPORTACAO_DDA_ITEM");
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(alvo).center());
+
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT atualizado FROM kerva_fin.importacao_dda_item WHERE "
+                                            "id_importacao_dda_item = %1")
+                                 .arg(item.toInt()))
+                     .toInt(),
+                 1);
+        QCOMPARE(g->DisplayedValue(25, "ATUALIZADO").toInt(), 1); // read again from the database
+        QCOMPARE(lista()->FieldByName("ID_IMPORTACAO_DDA_ITEM").AsInteger(), item.toInt());
+        QCOMPARE(v->currentIndex().row(), 25);
+        QCOMPARE(v->currentIndex().column(), coluna);
+        QCOMPARE(v->horizontalScrollBar()->value(), h);
+        QCOMPARE(v->verticalScrollBar()->value(), vert);
+        QCOMPARE(form->findChild<QLabel*>("lblStatus")->text(),
+                 QStringLiteral("Listados: 40    Marcados: 1"));
+
+        // by keyboard: the list keeps the focus, the next rows, and the cell stays in sight
+        QCOMPARE(form->focusWidget(), v);
+        for (int i = 0; i < 14; ++i)
+            QTest::keyClick(v, Qt::Key_Down);
+        QCOMPARE(v->currentIndex().row(), 39);
+        QCOMPARE(v->currentIndex().column(), coluna);
+        QVERIFY(v->viewport()->rect().contains(v->visualRect(v->currentIndex()).center()));
+        QCOMPARE(lista()->FieldByName("ID_IMPORTACAO_DDA_ITEM").AsInteger(),
+                 g->DisplayedValue(39, "ID_IMPORTACAO_DDA_ITEM").toInt());
+    }
+
+    // A name typed without extension takes the type chosen in the dialog, which suggests
+    // "DDA <company> <date>.xlsx".
+    void exportaSemExtensao() {
+        const QDate dia(2001, 6, 3);
+        criaArquivo(966, dia, 2);
+        localiza(dia, dia, 1);
+        QTemporaryDir dir;
+        dialogs->answerFile(dir.filePath("lista"), 0).answer(mrOk);
+        QTest::mouseClick(botao("btnExportaExcel"), Qt::LeftButton);
+        QCOMPARE(dialogs->messages(), QStringList{"Exportação do grid concluída."});
+        QVERIFY(QFileInfo::exists(dir.filePath("lista.xlsx")));
+        const QString empresa =
+            tdb->scalar("SELECT razao_social FROM kerva_fis.empresa WHERE codigo_empresa = 1").toString();
+        const QString hoje = tdb->scalar("SELECT to_char(current_date, 'YYYY-MM-DD')").toString();
+        QCOMPARE(dialogs->records().first().options.fileName,
+                 QStringLiteral("DDA %1 %2.xlsx").arg(empresa.simplified(), hoje));
+    }
+
+    // The clerk's arrangement comes back at the next opening: window size, the columns' order
+    // and widths, the sorting; "Restaurar layout" goes back to the defaults, which show every
+    // caption whole.
+    void layoutVoltaAoReabrir() {
+        TBandedGrid* g = grid();
+        QHeaderView* h = g->Header();
+        const int cnpj = g->ColumnOfField("CNPJ_FORNECEDOR");
+        const int nome = g->ColumnOfField("NOME_FORNECEDOR");
+        const int valor = g->ColumnOfField("VALOR_DOC");
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            if (!h->isSectionHidden(c) && !g->ColumnCaption(c).isEmpty())
+                QVERIFY2(h->sectionSize(c) >= g->Header()->CaptionWidth(c), qPrintable(g->ColumnCaption(c)));
+        const int larguraValor = h->sectionSize(valor);
+        h->moveSection(h->visualIndex(nome), h->visualIndex(cnpj));
+        h->resizeSection(valor, larguraValor + 77);
+        g->SortBy(valor, Qt::DescendingOrder);
+        form->resize(960, 480);
+        form->close();
+        delete form;
+        form = nullptr;
+
+        abre();
+        g = grid();
+        h = g->Header();
+        QCOMPARE(form->size(), QSize(960, 480));
+        QCOMPARE(h->visualIndex(nome), 0);
+        QCOMPARE(h->visualIndex(cnpj), 1);
+        QCOMPARE(h->sectionSize(valor), larguraValor + 77);
+        QCOMPARE(g->SortColumn(), valor);
+        QCOMPARE(g->SortOrder(), Qt::DescendingOrder);
+        // a refresh keeps the widths the clerk gave
+        QTest::mouseClick(botao("B_Localiza"), Qt::LeftButton);
+        QCOMPARE(h->sectionSize(valor), larguraValor + 77);
+
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String("Restaurar layout"))
+                    menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        g->Header()->ShowColumnMenu(valor, g->mapToGlobal(QPoint(10, 10)));
+        QCOMPARE(h->visualIndex(cnpj), 0);
+        QCOMPARE(h->sectionSize(valor), larguraValor);
+        QCOMPARE(g->SortColumn(), -1);
+        form->close(); // the defaults are kept too
+        delete form;
+        form = nullptr;
+        abre();
+        QCOMPARE(grid()->Header()->visualIndex(cnpj), 0);
+        QCOMPARE(grid()->Header()->sectionSize(valor), larguraValor);
     }
 
     void exportaAListaComoSeVe() {

@@ -9,6 +9,7 @@
 #include "framework/widgets/Guard.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -489,7 +490,9 @@ private Q_SLOTS:
         abre();
         vaiPara(901);
         int correspondentes = -1, similares = -1;
+        QString boleto;
         quandoModal<TF_PesquisaTitulosComSimilaridade>([&](TF_PesquisaTitulosComSimilaridade* d) {
+            boleto = d->findChild<QLabel*>("lblBoleto")->text();
             correspondentes = d->Q_Correspondentes.RecordCount();
             similares = d->Q_Similares.RecordCount();
             d->grd_Similares->setFocus();
@@ -499,6 +502,9 @@ private Q_SLOTS:
         QCOMPARE(correspondentes, 1);
         QCOMPARE(similares, 1);
         QCOMPARE(itemCol(901, "sequencial_titulo_pagar").toInt(), 9101);
+        // the boleto the clerk is linking
+        QCOMPARE(boleto,
+                 QStringLiteral("Boleto procurado: FORNECEDOR 901 · valor 100,00 · vencimento 01/02/2030"));
 
         // cancel: nothing changes, no message
         item(902, 9001, 100.0);

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -182,6 +184,29 @@ private Q_SLOTS:
         h->moveSection(h->visualIndex(cData), nome); // inside its band
         QVERIFY(h->visualIndex(cData) < h->visualIndex(cNome));
         QCOMPARE(grid->VisibleColumns(), (QList<int>{cData, cNome, cValor, cMarcado, cChave}));
+    }
+
+    // Scrolling sideways step by step leaves on screen what a full repaint draws: the band
+    // captions, centred on the part of each band in sight, are not painted over old copies.
+    void faixasAoRolarDeLado() {
+        for (int c : {cNome, cData, cValor, cChave})
+            grid->View()->setColumnWidth(c, 220);
+        grid->resize(360, 200);
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        QScrollBar* barra = grid->View()->horizontalScrollBar();
+        QVERIFY(barra->maximum() > 200);
+        TBandedHeader* h = grid->Header();
+        const QRect faixas(h->viewport()->mapTo(grid.get(), QPoint(0, 0)),
+                           QSize(h->viewport()->width(), h->StripHeight()));
+        for (int passo = 0; passo <= barra->maximum(); passo += 37) {
+            barra->setValue(passo);
+            QTest::qWait(20);
+            const QImage tela = grid->screen()->grabWindow(grid->winId()).toImage().copy(faixas);
+            const QImage redesenho = grid->grab(faixas).toImage();
+            QVERIFY2(tela.convertToFormat(QImage::Format_RGB32) ==
+                         redesenho.convertToFormat(QImage::Format_RGB32),
+                     qPrintable(QStringLiteral("scrolled to %1").arg(passo)));
+        }
     }
 
     void somasAcompanhamAsLinhas() {

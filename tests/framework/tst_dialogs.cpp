@@ -1,10 +1,13 @@
 #include "framework/core/Exceptions.h"
+#include "framework/core/LanguageDispatcher.h"
 #include "framework/widgets/BusyCursor.h"
 #include "framework/widgets/DialogService.h"
 #include "framework/widgets/Guard.h"
 
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Message boxes and file dialogs through the dialog service; errors through the guard.
@@ -24,7 +27,8 @@ private Q_SLOTS:
             o.title = "Exportar dados do grid";
             o.filter = "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS";
             o.defaultExt = "Null";
-            QCOMPARE(DialogService::instance().saveFile(o), QString("/tmp/saida.Null"));
+            // a name typed without extension takes the extension of the type chosen
+            QCOMPARE(DialogService::instance().saveFile(o), QString("/tmp/saida.xlsx"));
             QCOMPARE(dlg.records().size(), 2);
             QCOMPARE(dlg.records()[0].type, mtConfirmation);
             QCOMPARE(dlg.records()[0].buttons, mbYesNo);
@@ -50,6 +54,64 @@ private Q_SLOTS:
         QVERIFY(dlg.unexpected().isEmpty());
     }
 
+    // The chosen type's extension, else the default one; a typed extension stays.
+    void typedNameTakesTheChosenTypesExtension_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("first type") << "/tmp/a" << 0 << "/tmp/a.xlsx";
+        QTest::newRow("second type") << "/tmp/a" << 1 << "/tmp/a.xls";
+        QTest::newRow("a type of any file") << "/tmp/a" << 2 << "/tmp/a.Null";
+        QTest::newRow("extension typed") << "/tmp/a.XLS" << 0 << "/tmp/a.XLS";
+        QTest::newRow("cancelled") << "" << 0 << "";
+    }
+    void typedNameTakesTheChosenTypesExtension() {
+        QFETCH(QString, nome);
+        QFETCH(int, tipo);
+        QFETCH(QString, esperado);
+        QCOMPARE(QtDialogService::withTypeExt(
+                     nome, "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS|Todos|*.*", tipo, "Null"),
+                 esperado);
+    }
+
+    // Every file dialog starts in the folder last chosen in a dialog of its title.
+    void fileDialogsStartInTheFolderLastUsed() {
+        QTemporaryDir dir;
+        ScriptedDialogService dlg;
+        TFileDialogOptions o;
+        o.title = "Selecione o arquivo a ser importado";
+        dlg.answerFile(dir.filePath("a.ret")).answerFile(QString()).answerFile(QString());
+        DialogService::instance().openFile(o);
+        DialogService::instance().openFile(o);
+        QCOMPARE(dlg.last().options.initialDir, dir.path());
+        o.title = "Outra";
+        DialogService::instance().openFile(o);
+        QVERIFY(dlg.last().options.initialDir.isEmpty());
+    }
+
+    // Qt's own dialogs and buttons speak the interface's language.
+    void standardButtonsInTheLanguage_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("cancelar");
+        QTest::addColumn<QString>("sim");
+        QTest::newRow("Portuguese") << 1 << "Cancelar"
+                                    << "&Sim";
+        QTest::newRow("Spanish") << 2 << "Cancelar"
+                                 << "&Sí";
+        QTest::newRow("English") << 3 << "Cancel"
+                                 << "&Yes";
+    }
+    void standardButtonsInTheLanguage() {
+        QFETCH(int, idioma);
+        QFETCH(QString, cancelar);
+        QFETCH(QString, sim);
+        TLanguageDispatcher dispatcher;
+        dispatcher.SetActiveLanguage(idioma);
+        QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancelar);
+        QCOMPARE(box.button(QDialogButtonBox::Yes)->text(), sim);
+    }
+
     void realMessageBoxReturnsTheButtonClicked() {
         QtDialogService real;
         QString seenTitle;
@@ -69,7 +131,7 @@ private Q_SLOTS:
             QtDialogService::qtFilter(
                 "Excel XLSX (*.xlsx)|*.XLSX|Todos|*.txt;*.ret|Arquivos Texto (*.ret)|*.ret"),
             QString(
-                "Excel XLSX (*.XLSX *.xlsx);;Todos (*.txt *.TXT *.ret *.RET);;Arquivos Texto (*.ret *.RET)"));
+                "Excel XLSX (*.xlsx *.XLSX);;Todos (*.txt *.TXT *.ret *.RET);;Arquivos Texto (*.ret *.RET)"));
     }
 
     void guardSilencesAbortAndRoutesOtherErrors() {

@@ -154,7 +154,6 @@ private Q_SLOTS:
 
     void extensaoNaoSuportada_data() {
         QTest::addColumn<QString>("nome");
-        QTest::newRow("typed without extension") << "planilha"; // gets "Null"
         QTest::newRow("other extension") << "planilha.csv";
     }
     void extensaoNaoSuportada() {
@@ -167,6 +166,34 @@ private Q_SLOTS:
             QCOMPARE(e.Message(), QStringLiteral("Extensão de arquivo não suportada!"));
         }
         QVERIFY(QDir(dir->path()).isEmpty());
+    }
+
+    // A name typed without extension takes the file type chosen in the dialog; the next export
+    // starts in the folder of this one.
+    void semExtensaoTomaOTipoEscolhido_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QByteArray>("assinatura");
+        QTest::newRow("Excel XLSX") << 0 << "planilha.xlsx" << QByteArray("PK");
+        QTest::newRow("Excel XLS") << 1 << "planilha.xls" << QByteArray("\xD0\xCF\x11\xE0");
+    }
+    void semExtensaoTomaOTipoEscolhido() {
+        QFETCH(int, tipo);
+        QFETCH(QString, arquivo);
+        QFETCH(QByteArray, assinatura);
+        QDir(dir->path()).mkdir("sub");
+        dialogs->answerFile(dir->filePath("sub/planilha"), tipo).answer(mrOk);
+        ExportaGridExcel(*grid, "DDA EMPRESA 2001-06-01.xlsx");
+        QCOMPARE(dialogs->records().first().options.fileName, QStringLiteral("DDA EMPRESA 2001-06-01.xlsx"));
+        QCOMPARE(dialogs->messages(), QStringList{"Exportação do grid concluída."});
+        QFile f(dir->filePath("sub/" + arquivo));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(assinatura.size()) == assinatura);
+
+        dialogs->clear();
+        dialogs->answerFile(QString());
+        ExportaGridExcel(*grid);
+        QCOMPARE(dialogs->last().options.initialDir, dir->filePath("sub"));
     }
 
     void pastaQueNaoRecebe_data() {

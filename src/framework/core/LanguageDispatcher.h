@@ -6,7 +6,8 @@
 
 // The interface language of the library: 1 Portuguese (the texts of the code), 2 Spanish,
 // 3 English. Switching installs the compiled translation on the application, which sends every
-// widget a LanguageChange event; screens created afterwards come up translated.
+// widget a LanguageChange event; screens created afterwards come up translated. Qt's own texts
+// (standard buttons, file dialogs) follow from Qt's translations of that language.
 class TLanguageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -24,4 +25,5 @@ Q_SIGNALS:
 private:
     int m_active = 1;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };

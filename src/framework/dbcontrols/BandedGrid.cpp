@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,8 +98,10 @@ void TBandedTableView::currentChanged(const QModelIndex& current, const QModelIn
         return;
     TQuery* q = m_grid->DataSet();
     const int row = m_grid->Proxy()->mapToSource(current).row();
-    if (!q || !q->Active() || row < 0 || q->currentRow() == row)
+    if (!q || !q->Active() || row < 0 || q->currentRow() == row) {
+        m_grid->rememberPlace(); // another column of the same row
         return;
+    }
     RunGuarded([&] { q->SetRecNo(row + 1); });
     // a refused move (a pending edit that cannot be posted) puts the grid back on the query's row
     if (q->Active() && q->currentRow() != row)
@@ -259,6 +262,19 @@ TBandedGrid::TBandedGrid(QWidget* parent)
     setFocusProxy(m_view);
 
     connect(m_model, &TQueryModel::currentRowChanged, this, &TBandedGrid::followQuery);
+    // a refresh replaces the rows: keep the place the user had until it is restored
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (!m_restoring)
+            m_restorePending = true;
+    });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_restorePending && !m_restoring && m_model->rowCount() > 0)
+            m_place.hScroll = v;
+    });
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_restorePending && !m_restoring && m_model->rowCount() > 0)
+            m_place.vScroll = v;
+    });
     connect(m_model, &TQueryModel::columnsChanged, this, &TBandedGrid::ApplyColumns);
     auto rowsChanged = [this] {
         invalidateSums();
@@ -270,9 +286,19 @@ TBandedGrid::TBandedGrid(QWidget* parent)
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, rowsChanged);
     auto repaintFooter = [this] { m_footer->update(); };
-    connect(m_header, &QHeaderView::sectionResized, this, repaintFooter);
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        // the width the user gave stays when the rows are read again
+        if (logical >= 0 && logical < ColumnCount() && size > 0 && !m_header->isSectionHidden(logical))
+            Columns(logical).Width = size;
+        m_footer->update();
+    });
     connect(m_header, &QHeaderView::geometriesChanged, this, repaintFooter);
-    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaintFooter);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        m_footer->update();
+        // the header scrolls its pixels and paints only the strip uncovered, but a band caption
+        // is centred on the part of its band in sight, which has moved: the band strip anew
+        m_header->viewport()->update(m_header->BandStrip());
+    });
     connect(m_header, &QHeaderView::sectionMoved, this, [this](int logical, int oldVisual, int newVisual) {
         keepColumnInBand(logical, oldVisual, newVisual);
         m_footer->update();
@@ -288,13 +314,14 @@ int TBandedGrid::AddBand(const QString& caption, const QColor& color) {
 }
 
 TColumn& TBandedGrid::AddColumn(int band, const QString& fieldName, const QString& caption, int width) {
-    m_info.push_back({band, false, {}});
+    m_info.push_back({band, -1, false, {}});
     m_filters.emplace_back();
     m_sums.emplace_back();
     if (width <= 0)
         width = std::max(
             48, m_view->fontMetrics().horizontalAdvance(caption.isEmpty() ? fieldName : caption) + 24);
     TColumn& c = m_model->AddColumn(fieldName, caption, width);
+    m_info.back().defaultWidth = width;
     if (caption.isEmpty())
         c.Title = QStringLiteral(" "); // a column without a caption (check boxes)
     ApplyColumns();
@@ -331,7 +358,84 @@ void TBandedGrid::ApplyColumns() {
 void TBandedGrid::RefreshCaptions() {
     if (ColumnCount() > 0)
         m_header->headerDataChanged(Qt::Horizontal, 0, ColumnCount() - 1);
+    // a default width shows the whole caption (with room for the sort mark)
+    for (int i = 0; i < ColumnCount(); ++i) {
+        if (ColumnCaption(i).isEmpty())
+            continue;
+        const int need = m_header->CaptionWidth(i);
+        int& def = m_info[size_t(i)].defaultWidth;
+        if (def >= need)
+            continue;
+        TColumn& c = Columns(i);
+        if (c.Width <= 0 || c.Width == def)
+            c.Width = need;
+        def = need;
+    }
+    ApplyColumns();
     m_header->viewport()->update();
+}
+
+int TBandedGrid::DefaultWidth(int column) const {
+    return column >= 0 && column < int(m_info.size()) ? m_info[size_t(column)].defaultWidth : -1;
+}
+
+void TBandedGrid::SaveLayout(QSettings& settings) const {
+    QStringList colunas;
+    for (int v = 0; v < m_header->count(); ++v) {
+        const int logical = m_header->logicalIndex(v);
+        if (logical < 0 || logical >= ColumnCount())
+            continue;
+        const TColumn& c = Columns(logical);
+        colunas << c.FieldName + u'=' + QString::number(c.Width);
+    }
+    settings.setValue(QStringLiteral("colunas"), colunas);
+    const int sort = SortColumn();
+    settings.setValue(QStringLiteral("ordenacao"), sort >= 0 ? Columns(sort).FieldName : QString());
+    settings.setValue(QStringLiteral("decrescente"), sort >= 0 && SortOrder() == Qt::DescendingOrder);
+}
+
+void TBandedGrid::RestoreLayout(const QSettings& settings) {
+    const QStringList colunas = settings.value(QStringLiteral("colunas")).toStringList();
+    if (!colunas.isEmpty()) {
+        m_movingBack = true;
+        int destino = 0;
+        for (const QString& entrada : colunas) {
+            const int igual = entrada.lastIndexOf(u'=');
+            const int logical = ColumnOfField(entrada.left(igual));
+            if (igual <= 0 || logical < 0)
+                continue;
+            bool ok = false;
+            const int largura = entrada.mid(igual + 1).toInt(&ok);
+            if (ok && largura >= m_header->minimumSectionSize() && largura <= 4000)
+                Columns(logical).Width = largura;
+            const int de = m_header->visualIndex(logical);
+            if (de != destino)
+                m_header->moveSection(de, destino);
+            ++destino;
+        }
+        m_movingBack = false;
+        if (!bandsTogether()) // a stored order that would split a band: the default order
+            for (int logical = 0; logical < ColumnCount(); ++logical)
+                m_header->moveSection(m_header->visualIndex(logical), logical);
+        ApplyColumns();
+    }
+    const int sort = ColumnOfField(settings.value(QStringLiteral("ordenacao")).toString());
+    if (sort >= 0)
+        SortBy(sort, settings.value(QStringLiteral("decrescente")).toBool() ? Qt::DescendingOrder
+                                                                            : Qt::AscendingOrder);
+}
+
+void TBandedGrid::RestoreDefaultLayout() {
+    m_movingBack = true;
+    for (int logical = 0; logical < ColumnCount(); ++logical) {
+        if (m_header->visualIndex(logical) != logical)
+            m_header->moveSection(m_header->visualIndex(logical), logical);
+        if (m_info[size_t(logical)].defaultWidth > 0)
+            Columns(logical).Width = m_info[size_t(logical)].defaultWidth;
+    }
+    m_movingBack = false;
+    ClearSorting();
+    ApplyColumns();
 }
 
 void TBandedGrid::AddFooterSum(const QString& fieldName, const QString& format) {
@@ -566,9 +670,16 @@ void TBandedGrid::updateFilterBar() {
 void TBandedGrid::followQuery(int row) {
     if (m_view->m_syncing)
         return;
+    TQuery* q = DataSet();
+    if (m_restorePending && q && q->Active() && m_model->rowCount() > 0 && ColumnCount() > 0) {
+        restorePlace();
+        return;
+    }
     m_view->m_syncing = true;
     if (row >= 0 && row < m_model->rowCount() && ColumnCount() > 0) {
-        const int col = m_view->currentIndex().isValid() ? m_view->currentIndex().column() : 0;
+        const int col = m_view->currentIndex().isValid() ? m_view->currentIndex().column()
+                        : m_place.column >= 0            ? m_place.column
+                                                         : 0;
         const QModelIndex idx = m_proxy->mapFromSource(m_model->index(row, std::min(col, ColumnCount() - 1)));
         if (idx.isValid()) {
             m_view->setCurrentIndex(idx);
@@ -578,27 +689,78 @@ void TBandedGrid::followQuery(int row) {
         }
     }
     m_view->m_syncing = false;
+    rememberPlace();
 }
 
-void TBandedGrid::keepColumnInBand(int, int oldVisual, int newVisual) {
-    if (m_movingBack)
+void TBandedGrid::rememberPlace() {
+    if (m_restorePending || m_restoring)
         return;
-    // every band's visible columns must stay side by side
+    TQuery* q = DataSet();
+    const QModelIndex current = m_view->currentIndex();
+    if (!q || !q->Active() || !current.isValid())
+        return;
+    m_place.row = m_proxy->mapToSource(current).row();
+    m_place.column = current.column();
+    TField* key = m_keyField.isEmpty() ? nullptr : q->FindField(m_keyField);
+    m_place.key = key && m_place.row >= 0 ? q->cell(m_place.row, key->Index()) : QVariant();
+}
+
+void TBandedGrid::restorePlace() {
+    m_restorePending = false;
+    m_restoring = true;
+    m_view->m_syncing = true;
+    TQuery* q = DataSet();
+    // the same item current again: by its key, else by its row number
+    int row = q->currentRow();
+    try {
+        if (!m_keyField.isEmpty() && !m_place.key.isNull() && q->FindField(m_keyField)) {
+            if (q->Locate(m_keyField, m_place.key))
+                row = q->currentRow();
+        } else if (m_place.row >= 0 && m_place.row != row) {
+            q->SetRecNo(std::min(m_place.row, q->rowCount() - 1) + 1);
+            row = q->currentRow();
+        }
+    } catch (const std::exception&) {
+        row = q->currentRow(); // a move the query refused: its own row stays
+    }
+    const int col = std::clamp(m_place.column, 0, ColumnCount() - 1);
+    QModelIndex idx = row >= 0 && row < m_model->rowCount() ? m_proxy->mapFromSource(m_model->index(row, col))
+                                                            : QModelIndex();
+    if (idx.isValid())
+        m_view->setCurrentIndex(idx);
+    m_view->doItemsLayout(); // the scroll ranges of the new rows
+    m_view->horizontalScrollBar()->setValue(m_place.hScroll);
+    m_view->verticalScrollBar()->setValue(m_place.vScroll);
+    // a row that moved out of sight (the list changed) is brought back into view
+    if (idx.isValid()) {
+        const QRect cell = m_view->visualRect(idx);
+        if (cell.bottom() < 0 || cell.top() > m_view->viewport()->height())
+            m_view->scrollTo(idx);
+    }
+    m_view->m_syncing = false;
+    m_restoring = false;
+    rememberPlace();
+    m_place.hScroll = m_view->horizontalScrollBar()->value();
+    m_place.vScroll = m_view->verticalScrollBar()->value();
+}
+
+bool TBandedGrid::bandsTogether() const {
     QList<int> seen;
     int last = -2;
-    bool ok = true;
     for (int logical : VisibleColumns()) {
         const int band = ColumnBand(logical);
         if (band != last) {
-            if (seen.contains(band)) {
-                ok = false;
-                break;
-            }
+            if (seen.contains(band))
+                return false;
             seen << band;
             last = band;
         }
     }
-    if (ok)
+    return true;
+}
+
+void TBandedGrid::keepColumnInBand(int, int oldVisual, int newVisual) {
+    if (m_movingBack || bandsTogether())
         return;
     m_movingBack = true;
     m_header->moveSection(newVisual, oldVisual);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QLabel;
+class QSettings;
 class QToolButton;
 class TBandedGrid;
 
@@ -117,8 +118,18 @@ public:
     QString ColumnCaption(int column) const;
     // Visible columns, left to right as the user arranged them.
     QList<int> VisibleColumns() const;
-    void ApplyColumns();    // widths and visibility after changing TColumn by hand
-    void RefreshCaptions(); // repaints bands and captions after changing them by hand
+    void ApplyColumns(); // widths and visibility after changing TColumn by hand
+    // Repaints bands and captions after changing them by hand; a column whose default width is
+    // narrower than its caption gets the caption's width as its default.
+    void RefreshCaptions();
+
+    // The user's arrangement of the columns (widths, order, sorting), kept by field name under
+    // the settings' current group; a field the grid no longer has is skipped.
+    void SaveLayout(QSettings& settings) const;
+    void RestoreLayout(const QSettings& settings);
+    // "Restaurar layout": the default widths and order, no sorting.
+    void RestoreDefaultLayout();
+    int DefaultWidth(int column) const;
 
     // A sum of the column's values over the displayed rows, shown in the footer with `format`.
     void AddFooterSum(const QString& fieldName, const QString& format);
@@ -159,6 +170,12 @@ public:
     // The text a cell is filtered on: the shown text, "1"/"0" for check boxes.
     QString FilterTextOf(int row, int column) const;
 
+    // The field that names a row (the item's key). When the query is read again (reopened, or
+    // its rows replaced), the row with the same key becomes current again, in the same column,
+    // and the scroll positions stay where they were; without a key field the row number is kept.
+    void SetKeyField(const QString& fieldName) { m_keyField = fieldName; }
+    QString KeyField() const { return m_keyField; }
+
     TBandedTableView* View() const { return m_view; }
     TBandedHeader* Header() const { return m_header; }
     TGridFooter* Footer() const { return m_footer; }
@@ -173,15 +190,19 @@ private:
     friend class TBandedTableView;
     friend class TGridFooter;
     void followQuery(int row);
+    void rememberPlace();
+    void restorePlace();
     void invalidateSums() { m_sumsDirty = true; }
     void ensureSums() const;
     void updateFilterBar();
     void applyFilters();
     void keepColumnInBand(int logical, int oldVisual, int newVisual);
+    bool bandsTogether() const; // every band's visible columns side by side
     bool passes(int sourceRow) const;
 
     struct ColumnInfo {
         int band = -1;
+        int defaultWidth = -1;
         bool sum = false;
         QString sumFormat;
     };
@@ -202,6 +223,19 @@ private:
     mutable std::vector<std::optional<double>> m_sums;
     mutable bool m_sumsDirty = true;
     bool m_movingBack = false;
+
+    // Where the user was, kept across a reading of the query's rows.
+    struct Place {
+        QVariant key;
+        int row = -1;
+        int column = -1;
+        int hScroll = 0;
+        int vScroll = 0;
+    };
+    QString m_keyField;
+    Place m_place;
+    bool m_restorePending = false; // the rows were replaced; restore at the next current row
+    bool m_restoring = false;
 };
 
 // Accent- and case-free form of a text, for the "contains" filter.

@@ -302,6 +302,7 @@ void TBandedHeader::ShowColumnMenu(int logical, const QPoint& globalPos) {
     clearAll->setEnabled(m_grid->Filtered());
     menu.addSeparator();
     QAction* fit = menu.addAction(gridText("cxSGridBestFit", "Ajustar largura"));
+    QAction* restore = menu.addAction(gridText("cxSGridRestoreLayout", "Restaurar layout"));
     QAction* chosen = menu.exec(globalPos);
     RunGuarded([&] {
         if (chosen == asc)
@@ -322,6 +323,8 @@ void TBandedHeader::ShowColumnMenu(int logical, const QPoint& globalPos) {
             m_grid->ClearFilters();
         else if (chosen == fit)
             m_grid->View()->resizeColumnToContents(logical);
+        else if (chosen == restore)
+            m_grid->RestoreDefaultLayout();
     });
 }
 

@@ -30,6 +30,8 @@ public:
     void ShowColumnMenu(int logical, const QPoint& globalPos);
 
     QSize sizeHint() const override;
+    // The width a column needs to show its whole caption and the sort mark.
+    int CaptionWidth(int logical) const { return sectionSizeFromContents(logical).width(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,8 @@
 #include "framework/widgets/DialogService.h"
 
+#include "framework/widgets/HostServices.h"
+#include "framework/widgets/UserSettings.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,11 +35,17 @@ int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons, co
 int QtDialogService::message(TMsgDlgType kind, const QString& text, TMsgDlgButtons buttons,
                              const QString& title) {
     QMessageBox box(QApplication::activeWindow());
-    static const char* titles[] = {"Aviso", "Erro", "Informação", "Confirmação"};
+    // the captions in the interface's language
+    const QString titles[] = {TextoIdioma("Aviso", "Aviso", "Warning"), TextoIdioma("Erro", "Error", "Error"),
+                              TextoIdioma("Informação", "Información", "Information"),
+                              TextoIdioma("Confirmação", "Confirmación", "Confirmation")};
     static const QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical,
                                               QMessageBox::Information, QMessageBox::Question};
     box.setIcon(icons[kind]);
-    box.setWindowTitle(title.isEmpty() ? QString::fromUtf8(titles[kind]) : title);
+    box.setWindowTitle(title.isEmpty() ? titles[kind] : title);
+    const QString sim = TextoIdioma("&Sim", "&Sí", "&Yes");
+    const QString nao = TextoIdioma("&Não", "&No", "&No");
+    const QString cancelar = TextoIdioma("Cancelar", "Cancelar", "Cancel");
     box.setText(text);
     QList<std::pair<QAbstractButton*, int>> map;
     auto add = [&](const QString& caption, QMessageBox::ButtonRole role, int result) {
@@ -51,21 +60,21 @@ int QtDialogService::message(TMsgDlgType kind, const QString& text, TMsgDlgButto
         break;
     case mbOKCancel:
         box.setDefaultButton(add("OK", QMessageBox::AcceptRole, mrOk));
-        box.setEscapeButton(add("Cancelar", QMessageBox::RejectRole, mrCancel));
+        box.setEscapeButton(add(cancelar, QMessageBox::RejectRole, mrCancel));
         break;
     case mbYesNo:
-        box.setDefaultButton(add("&Sim", QMessageBox::YesRole, mrYes));
-        box.setEscapeButton(add("&Não", QMessageBox::NoRole, mrNo));
+        box.setDefaultButton(add(sim, QMessageBox::YesRole, mrYes));
+        box.setEscapeButton(add(nao, QMessageBox::NoRole, mrNo));
         break;
     case mbYesNoDefaultNo:
-        add("&Sim", QMessageBox::YesRole, mrYes);
-        box.setDefaultButton(add("&Não", QMessageBox::NoRole, mrNo));
+        add(sim, QMessageBox::YesRole, mrYes);
+        box.setDefaultButton(add(nao, QMessageBox::NoRole, mrNo));
         box.setEscapeButton(map.last().first);
         break;
     case mbYesNoCancel:
-        box.setDefaultButton(add("&Sim", QMessageBox::YesRole, mrYes));
-        add("&Não", QMessageBox::NoRole, mrNo);
-        box.setEscapeButton(add("Cancelar", QMessageBox::RejectRole, mrCancel));
+        box.setDefaultButton(add(sim, QMessageBox::YesRole, mrYes));
+        add(nao, QMessageBox::NoRole, mrNo);
+        box.setEscapeButton(add(cancelar, QMessageBox::RejectRole, mrCancel));
         break;
     }
     box.exec();
@@ -79,11 +88,12 @@ QString QtDialogService::qtFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        // every pattern in the case given and in the other one (the file system tells "a.RET"
-        // from "a.ret", a bank's files come in either)
+        // every pattern in both cases (the file system tells "a.RET" from "a.ret", a bank's files
+        // come in either), lower case first: the dialog gives a suggested name the extension of
+        // the type's first pattern
         QStringList patterns;
         for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
-            for (const QString& v : {p.trimmed(), p.trimmed().toLower(), p.trimmed().toUpper()})
+            for (const QString& v : {p.trimmed().toLower(), p.trimmed().toUpper()})
                 if (!patterns.contains(v))
                     patterns << v;
         // a description that already ends with its patterns shows them once
@@ -112,6 +122,43 @@ QString QtDialogService::withDefaultExt(const QString& fileName, const QString& 
     return fileName + "." + ext;
 }
 
+QString QtDialogService::withTypeExt(const QString& fileName, const QString& filter, int filterIndex,
+                                     const QString& defaultExt) {
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    const QStringList parts = filter.split('|');
+    if (filterIndex >= 0 && 2 * filterIndex + 1 < parts.size()) {
+        const QString first = parts[2 * filterIndex + 1].split(';', Qt::SkipEmptyParts).value(0).trimmed();
+        static const QRegularExpression simple(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
+        const QRegularExpressionMatch m = simple.match(first);
+        if (m.hasMatch())
+            return fileName + '.' + m.captured(1).toLower();
+    }
+    return withDefaultExt(fileName, defaultExt);
+}
+
+namespace {
+QString folderKey(const TFileDialogOptions& o) {
+    return QStringLiteral("pastas/") + (o.title.isEmpty() ? QStringLiteral("arquivo") : o.title);
+}
+} // namespace
+
+TFileDialogOptions QtDialogService::withLastFolder(const TFileDialogOptions& options) {
+    TFileDialogOptions o = options;
+    if (o.initialDir.isEmpty() && !QFileInfo(o.fileName).isAbsolute()) {
+        const QString last = UserSettings::Open()->value(folderKey(o)).toString();
+        if (!last.isEmpty() && QFileInfo(last).isDir())
+            o.initialDir = last;
+    }
+    return o;
+}
+
+void QtDialogService::rememberFolder(const TFileDialogOptions& options, const QString& chosen) {
+    if (chosen.isEmpty())
+        return;
+    UserSettings::Open()->setValue(folderKey(options), QFileInfo(chosen).absolutePath());
+}
+
 static QString startPath(const TFileDialogOptions& o) {
     if (o.fileName.isEmpty())
         return o.initialDir;
@@ -121,16 +168,25 @@ static QString startPath(const TFileDialogOptions& o) {
 }
 
 QString QtDialogService::openFile(const TFileDialogOptions& options) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), options.title, startPath(options),
-                                        qtFilter(options.filter));
+    const TFileDialogOptions o = withLastFolder(options);
+    const QString filter = qtFilter(o.filter);
+    QString selected = filter.split(";;").value(o.filterIndex);
+    const QString name =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), o.title, startPath(o), filter, &selected);
+    rememberFolder(o, name);
+    return name;
 }
 
 QString QtDialogService::saveFile(const TFileDialogOptions& options) {
+    const TFileDialogOptions o = withLastFolder(options);
+    const QString filter = qtFilter(o.filter);
+    const QStringList types = filter.split(";;");
+    QString selected = types.value(o.filterIndex);
     // the overwrite question is the caller's
-    const QString name =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), options.title, startPath(options),
-                                     qtFilter(options.filter), nullptr, QFileDialog::DontConfirmOverwrite);
-    return withDefaultExt(name, options.defaultExt);
+    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), o.title, startPath(o),
+                                                      filter, &selected, QFileDialog::DontConfirmOverwrite);
+    rememberFolder(o, name);
+    return withTypeExt(name, o.filter, int(types.indexOf(selected)), o.defaultExt);
 }
 
 // ---------------------------------------------------------------- ScriptedDialogService
@@ -149,8 +205,8 @@ ScriptedDialogService& ScriptedDialogService::answer(int button) {
     return *this;
 }
 
-ScriptedDialogService& ScriptedDialogService::answerFile(const QString& fileName) {
-    m_queue.emplace_back(fileName);
+ScriptedDialogService& ScriptedDialogService::answerFile(const QString& fileName, int filterIndex) {
+    m_queue.emplace_back(FileAnswer{fileName, filterIndex});
     return *this;
 }
 
@@ -210,17 +266,23 @@ QString ScriptedDialogService::fileDialog(Kind kind, const TFileDialogOptions& o
     Record r;
     r.kind = kind;
     r.title = options.title;
-    r.options = options;
-    if (!m_queue.empty() && std::holds_alternative<QString>(m_queue.front())) {
-        r.fileName = std::get<QString>(m_queue.front());
+    r.options = QtDialogService::withLastFolder(options);
+    r.filterIndex = options.filterIndex;
+    if (!m_queue.empty() && std::holds_alternative<FileAnswer>(m_queue.front())) {
+        const FileAnswer& a = std::get<FileAnswer>(m_queue.front());
+        r.fileName = a.fileName;
+        if (a.filterIndex >= 0)
+            r.filterIndex = a.filterIndex;
         m_queue.pop_front();
     } else if (!(m_queue.empty() && m_hasDefault)) {
         m_records << r;
         fail(QStringLiteral("unexpected %1 dialog: \"%2\"")
                  .arg(kind == OpenFile ? "open" : "save", options.title));
     }
+    QtDialogService::rememberFolder(r.options, r.fileName);
     if (kind == SaveFile)
-        r.fileName = QtDialogService::withDefaultExt(r.fileName, options.defaultExt);
+        r.fileName =
+            QtDialogService::withTypeExt(r.fileName, options.filter, r.filterIndex, options.defaultExt);
     r.result = r.fileName.isEmpty() ? mrCancel : mrOk;
     m_records << r;
     if (OnDialog)

@@ -17,12 +17,16 @@ enum TMsgDlgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel, mbYesNoDefaultNo
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 // Options of the open and save file dialogs. The filter is written "Desc|*.EXT|Desc2|*.EXT2".
+// A name typed without extension in a save dialog takes the extension of the file type chosen
+// (defaultExt when that type has none of its own). Every dialog starts in the folder the user
+// last chose in a dialog of the same title, unless initialDir says otherwise.
 struct TFileDialogOptions {
     QString title;
     QString filter;
-    QString defaultExt; // added to a typed name without extension
+    QString defaultExt; // added to a typed name without extension when the type has none
     QString initialDir;
-    QString fileName;
+    QString fileName;    // the name suggested
+    int filterIndex = 0; // the file type selected when the dialog opens (0-based)
 };
 
 // Every message box and file dialog of the library goes through the current dialog service, so a
@@ -58,6 +62,14 @@ public:
     static QString qtFilter(const QString& filter);
     // The name with the default extension added when it has none.
     static QString withDefaultExt(const QString& fileName, const QString& defaultExt);
+    // The name with the extension of the chosen file type ("*.xlsx" of "Excel|*.XLSX" gives
+    // ".xlsx") added when it has none; defaultExt when that type has no single extension.
+    static QString withTypeExt(const QString& fileName, const QString& filter, int filterIndex,
+                               const QString& defaultExt);
+    // The options with the folder last used for the dialog's title as the start folder (when
+    // they name none), and the folder of a chosen file kept for the next time.
+    static TFileDialogOptions withLastFolder(const TFileDialogOptions& options);
+    static void rememberFolder(const TFileDialogOptions& options, const QString& chosen);
 };
 
 // A dialog came up that the script did not expect.
@@ -82,6 +94,7 @@ public:
         TFileDialogOptions options;
         int result = mrNone;
         QString fileName;
+        int filterIndex = -1; // file dialogs: the file type chosen
     };
 
     ScriptedDialogService();
@@ -89,8 +102,9 @@ public:
 
     // Queues the button for the next message box.
     ScriptedDialogService& answer(int button);
-    // Queues the file name for the next open or save dialog (empty: the user cancels).
-    ScriptedDialogService& answerFile(const QString& fileName);
+    // Queues the file name for the next open or save dialog (empty: the user cancels), typed with
+    // the file type filterIndex chosen (-1: the type the dialog opened with).
+    ScriptedDialogService& answerFile(const QString& fileName, int filterIndex = -1);
     // When nothing is queued, answer message boxes with this button (when mrNone, the box's
     // default: OK, Yes, or No for mbYesNoDefaultNo) and file dialogs with cancel, instead of
     // failing.
@@ -117,7 +131,11 @@ public:
 private:
     QString fileDialog(Kind kind, const TFileDialogOptions& options);
     [[noreturn]] void fail(const QString& what);
-    using Answer = std::variant<int, QString>;
+    struct FileAnswer {
+        QString fileName;
+        int filterIndex = -1;
+    };
+    using Answer = std::variant<int, FileAnswer>;
     std::deque<Answer> m_queue;
     QList<Record> m_records;
     QStringList m_unexpected;

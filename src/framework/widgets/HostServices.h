@@ -12,6 +12,8 @@ struct THostServices {
     std::function<int()> idiomaAtivo;
     // Logo of the session's company for report headers (a null image when there is none).
     std::function<QImage()> logotipoEmpresa;
+    // The database user of the session (whose screen layouts and folders are kept).
+    std::function<QString()> usuario;
 };
 
 // The services the host installed (empty functions until it does).
