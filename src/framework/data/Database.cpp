@@ -143,6 +143,13 @@ QString TDatabase::ScalarBound(const QString& sql, const QStringList& values) {
     return r.isNull ? QString() : r.value;
 }
 
+void TDatabase::CopyIn(const QString& copyStatement, const QByteArray& rows) {
+    checkConnection();
+    const kerva::BoundResult r = kerva::copyIn(Connection(), copyStatement, rows);
+    if (!r.ok)
+        throw EDatabaseError(r.error, r.sqlState);
+}
+
 void TDatabase::Rollback() {
     if (!Connected() || !InTransaction())
         return;

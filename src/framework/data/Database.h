@@ -48,6 +48,10 @@ public:
     // row as text (null when none). Raises EDatabaseError on failure.
     QString ScalarBound(const QString& sql, const QStringList& values);
 
+    // Loads rows in bulk: `copyStatement` is a "COPY table (columns) FROM STDIN" and `rows` its
+    // data in COPY text format (kerva::data::appendCopyText). Raises EDatabaseError on failure.
+    void CopyIn(const QString& copyStatement, const QByteArray& rows);
+
     // Runs a statement (forward only, numeric as double) and returns the executed query; raises
     // EDatabaseError with the server's message on failure. Used by the data layer.
     QSqlQuery run(const QString& sql);
