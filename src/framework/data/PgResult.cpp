@@ -244,10 +244,32 @@ QVariant PgResult::value(int row, int column) const {
     }
 }
 
-void PgResult::appendRow(int row, QVariantList& out) const {
+QString PgResult::text(int column, const char* s, int len) {
+    if (len > Recentes::MaxBytes)
+        return QString::fromUtf8(s, len);
+    Recentes& r = m_recentes[size_t(column)];
+    for (auto& e : r.entradas)
+        if (e.len == len && std::memcmp(e.bytes, s, size_t(len)) == 0)
+            return e.texto;
+    auto& e = r.entradas[size_t(r.proxima)];
+    r.proxima = (r.proxima + 1) % Recentes::Entradas;
+    e.len = len;
+    std::memcpy(e.bytes, s, size_t(len));
+    e.texto = QString::fromUtf8(s, len);
+    return e.texto;
+}
+
+void PgResult::appendRow(int row, QVariantList& out) {
     const int n = columnCount();
-    for (int c = 0; c < n; ++c)
-        out.append(value(row, c));
+    if (m_recentes.size() != size_t(n))
+        m_recentes.resize(size_t(n));
+    for (int c = 0; c < n; ++c) {
+        const QMetaType type = m_types[size_t(c)];
+        if (type.id() == QMetaType::QString && !PQgetisnull(m_result, row, c))
+            out.append(text(c, PQgetvalue(m_result, row, c), PQgetlength(m_result, row, c)));
+        else
+            out.append(value(row, c));
+    }
 }
 
 } // namespace kerva::data

@@ -5,7 +5,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class TDatabase;
 struct pg_result;
@@ -34,13 +36,30 @@ public:
     int rowsAffected() const;
 
     QVariant value(int row, int column) const;
-    void appendRow(int row, QVariantList& out) const; // every value of the row, in column order
+    // Every value of the row, in column order. Short texts that repeat in a column (codes,
+    // flags, names) share one string instead of each getting its own.
+    void appendRow(int row, QVariantList& out);
 
 private:
     explicit PgResult(pg_result* r);
+    // The last short texts of a column, by their bytes.
+    struct Recentes {
+        static constexpr int Entradas = 8;
+        static constexpr int MaxBytes = 40;
+        struct Entrada {
+            int len = -1;
+            char bytes[MaxBytes];
+            QString texto;
+        };
+        std::array<Entrada, Entradas> entradas;
+        int proxima = 0;
+    };
+    QString text(int column, const char* s, int len);
+
     pg_result* m_result;
     std::vector<QMetaType> m_types;
     std::vector<unsigned> m_oids;
+    std::vector<Recentes> m_recentes;
 };
 
 } // namespace kerva::data
