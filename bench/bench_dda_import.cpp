@@ -1,7 +1,8 @@
 // Cost of the DDA import, against a database of 20,000 suppliers and 200,000 open titles: files of
 // 10,000 and 50,000 boletos (half of them pre-match a title) imported through the import flow,
 // compared in the same run with what PostgreSQL needs to load the same rows with COPY into a copy
-// of the item table (its indexes included). Exits 1 when a target is missed.
+// of the item table (its indexes and foreign keys included: the server checks them for every row
+// it loads into the real table). Exits 1 when a target is missed.
 // Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_import [small large]
 #include "TestDb.h"
 
@@ -156,6 +157,10 @@ double copia(TDatabase& db, const QString& caminho, qint64 idArquivo) {
     TTransaction transacao(db);
     db.ExecSQL("CREATE TABLE kerva_fin.importacao_dda_item_copia (LIKE kerva_fin.importacao_dda_item "
                "INCLUDING ALL)");
+    db.ExecSQL(
+        "DO $$ DECLARE c record; BEGIN FOR c IN SELECT pg_get_constraintdef(oid) AS def FROM pg_constraint "
+        "WHERE conrelid = 'kerva_fin.importacao_dda_item'::regclass AND contype = 'f' LOOP EXECUTE "
+        "'ALTER TABLE kerva_fin.importacao_dda_item_copia ADD ' || c.def; END LOOP; END $$");
     QElapsedTimer t;
     t.start();
     db.CopyIn("COPY kerva_fin.importacao_dda_item_copia (" + colunas.join(", ") + ") FROM STDIN", dados);

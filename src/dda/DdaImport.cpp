@@ -81,9 +81,10 @@ private:
     QHash<int, QList<DdaBoletoField>> m_cache;
 };
 
-// The items of the file go to the database in batches: COPY into a staging table of the
+// The items of the file go to the database in batches, by COPY into a staging table of the
 // transaction (each row drawing its key from the item sequence, so the keys follow the file's
-// order), then one statement stores the batch with its suppliers and titles.
+// order); then one statement stores them all with their suppliers and titles, so that the
+// server reads the suppliers and the titles once per file, not once per batch.
 class LoteItens {
 public:
     LoteItens(TDatabase& db, qint64 idArquivo, int empresa) : m_db(db) {
@@ -114,24 +115,35 @@ public:
     }
     int pendentes() const { return m_pendentes; }
 
-    // Stores the pending items; adds to the counts what was stored.
-    void grava(DdaImportResult& resultado) {
+    // Sends the pending items to the staging table.
+    void envia() {
         if (m_pendentes == 0)
             return;
         m_db.CopyIn(m_copy, m_linhas);
+        m_enviados += m_pendentes;
+        m_linhas.clear();
+        m_pendentes = 0;
+    }
+    int enviados() const { return m_enviados; }
+
+    // Stores what was sent, with suppliers and titles; the counts of the result are set.
+    void grava(DdaImportResult& resultado) {
+        envia();
+        if (m_enviados == 0)
+            return;
+        // the plan depends on the size of the file
+        m_db.ExecSQL(
+            QStringLiteral("ANALYZE pg_temp.importacao_dda_lote (RAIZ, VALOR_DOC, DATA_VENCIMENTO)"));
         m_grava.Close();
         m_grava.Open();
         const int gravados = m_grava.FieldByName("GRAVADOS").AsInteger();
-        if (gravados != m_pendentes)
+        if (gravados != m_enviados)
             throw Exception(QStringLiteral("Importação DDA: %1 itens enviados, %2 gravados.")
-                                .arg(m_pendentes)
+                                .arg(m_enviados)
                                 .arg(gravados));
-        resultado.itensGravados += gravados;
-        resultado.itensVinculados += m_grava.FieldByName("VINCULADOS").AsInteger();
+        resultado.itensGravados = gravados;
+        resultado.itensVinculados = m_grava.FieldByName("VINCULADOS").AsInteger();
         m_grava.Close();
-        m_db.ExecSQL(QStringLiteral("TRUNCATE pg_temp.importacao_dda_lote"));
-        m_linhas.clear();
-        m_pendentes = 0;
     }
 
 private:
@@ -141,6 +153,7 @@ private:
     TQuery m_grava;
     QByteArray m_linhas;
     int m_pendentes = 0;
+    int m_enviados = 0;
 };
 
 // Ends the progress display on every path.
@@ -358,8 +371,8 @@ DdaImportResult DdaImport::grava(DdaReader& reader, int empresa, std::optional<q
         for (int i = 0; i < reader.itemCount(); ++i) {
             auto lido = reader.item(i, boletos);
             if (!lido) {
-                // the boletos before it are stored first, so that their own faults come first
-                lote.grava(resultado);
+                // the boletos before it are sent first, so that their own faults come first
+                lote.envia();
                 if (lido.failure().check == DdaCheck::BoletoNotConfigured)
                     throw Recusa{mtWarning, lido.failure().message};
                 throw EArquivoDdaInvalido(lido.failure().message);
@@ -367,24 +380,21 @@ DdaImportResult DdaImport::grava(DdaReader& reader, int empresa, std::optional<q
             lote.adiciona(lido.value());
             if (lote.pendentes() < m_tamanhoLote && i + 1 < reader.itemCount())
                 continue;
-            const int antes = resultado.itensGravados;
-            lote.grava(resultado);
+            const int antes = lote.enviados();
+            lote.envia();
             // the progress moves by batch; the user's stop is heard between batches
             if (m_progress)
-                for (int n = antes + 1; n <= resultado.itensGravados; ++n)
+                for (int n = antes + 1; n <= lote.enviados(); ++n)
                     if (!m_progress->step(n))
                         throw Recusa{mtInformation, ddamsg::importacaoCancelada()};
         }
+        lote.grava(resultado);
 
-        {
-            TQuery q;
-            q.SetDatabase(&m_db);
-            q.SQL.Add("UPDATE KERVA_FIN.IMPORTACAO_DDA SET ARQUIVO = :ARQUIVO");
-            q.SQL.Add(" WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA");
-            q.ParamByName("ARQUIVO").SetAsString(reader.text());
-            q.ParamByName("ID_IMPORTACAO_DDA").SetAsLargeInt(resultado.idImportacaoDda);
-            q.ExecSQL();
-        }
+        // the whole text as a bound value: megabytes that the server need not scan as a literal
+        m_db.ScalarBound(
+            QStringLiteral("UPDATE KERVA_FIN.IMPORTACAO_DDA SET ARQUIVO = $1 WHERE ID_IMPORTACAO_DDA = "
+                           "CAST($2 AS NUMERIC)"),
+            {reader.text(), QString::number(resultado.idImportacaoDda)});
         if (m_hooks.aplicaAlteracoesLista)
             m_hooks.aplicaAlteracoesLista();
         transacao.commit();

@@ -96,13 +96,22 @@ std::optional<QString> DdaMatching::raiz(const QString& raizCnpj) {
 }
 
 void DdaMatching::gravaLote(TStrings& sql, const QString& lote, const QStringList& colunas) {
-    // The group of every root of the batch once, with the order of its members; the first
+    // The group of every root of the file once, with the order of its members; the first
     // supplier of each group; the earliest open title of each boleto among its group's titles
-    // (the same conditions as tituloEmAberto, joined instead of asked boleto by boleto).
+    // (the same conditions as tituloEmAberto, joined instead of asked boleto by boleto). Joins,
+    // so that the server reads the suppliers and the titles once for a large file.
     sql.Add("WITH RAIZES AS (SELECT DISTINCT L.RAIZ FROM " + lote + " L WHERE L.RAIZ IS NOT NULL),");
-    sql.Add("     GRUPO AS (SELECT R.RAIZ, G.CODIGO_FORNECEDOR, G.ORDEM FROM RAIZES R");
-    sql.Add("                CROSS JOIN LATERAL (");
-    grupo(sql, "", ") G),", "R.RAIZ");
+    sql.Add("     GRUPO AS (SELECT R.RAIZ, G.CODIGO_FORNECEDOR, MIN(G.ORDEM) AS ORDEM");
+    sql.Add("                 FROM RAIZES R");
+    sql.Add("                 JOIN (SELECT F.CODIGO_FORNECEDOR, SUBSTR(KERVA.SO_NUMERO(F.CGC), 1, 8) AS "
+            "RAIZ, 1 AS "
+            "ORDEM");
+    sql.Add("                         FROM KERVA_MAT.FORNECEDOR F");
+    sql.Add("                       UNION ALL");
+    sql.Add(
+        "                       SELECT F.CODIGO_FORNECEDOR, SUBSTR(KERVA.SO_NUMERO(F.CGC_MATRIZ), 1, 8), 2");
+    sql.Add("                         FROM KERVA_MAT.FORNECEDOR F) G ON G.RAIZ = R.RAIZ");
+    sql.Add("                GROUP BY R.RAIZ, G.CODIGO_FORNECEDOR),");
     sql.Add("     PRIMEIRO AS (SELECT DISTINCT ON (G.RAIZ) G.RAIZ, G.CODIGO_FORNECEDOR FROM GRUPO G");
     sql.Add("                   ORDER BY G.RAIZ, G.ORDEM, G.CODIGO_FORNECEDOR),");
     sql.Add("     TITULO AS (SELECT DISTINCT ON (L.ID_IMPORTACAO_DDA_ITEM) L.ID_IMPORTACAO_DDA_ITEM,");
@@ -110,8 +119,8 @@ void DdaMatching::gravaLote(TStrings& sql, const QString& lote, const QStringLis
     sql.Add("                  FROM " + lote + " L");
     sql.Add("                  JOIN GRUPO G ON G.RAIZ = L.RAIZ");
     sql.Add("                  JOIN KERVA_FIN.TITULO_PAGAR T ON T.CODIGO_FORNECEDOR = G.CODIGO_FORNECEDOR");
-    sql.Add("                 WHERE T.VALOR = L.VALOR_DOC");
-    sql.Add("                   AND (L.DATA_VENCIMENTO IS NULL OR T.DATA_VENCIMENTO_ORIGINAL = "
+    sql.Add("                                               AND T.VALOR = L.VALOR_DOC");
+    sql.Add("                 WHERE (L.DATA_VENCIMENTO IS NULL OR T.DATA_VENCIMENTO_ORIGINAL = "
             "L.DATA_VENCIMENTO)");
     sql.Add("                   AND (CAST(:CODIGO_EMPRESA AS NUMERIC) = 0 OR T.CODIGO_EMPRESA_LOCAL = "
             ":CODIGO_EMPRESA)");

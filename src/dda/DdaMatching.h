@@ -18,8 +18,8 @@ namespace kerva {
 // the next.
 //
 // The screen keeps a group in a session value list (KERVA.CLAUSULA_IN under one key) for its own
-// queries. The import does not: it stores a whole batch of boletos with their suppliers and titles
-// in one statement (gravaLote), whatever the size of the file.
+// queries. The import does not: it stores all the boletos of a file with their suppliers and
+// titles in one statement (gravaLote), whatever the size of the file.
 class DdaMatching {
 public:
     // Key of the session value list that holds the supplier group of the import.
@@ -35,7 +35,7 @@ public:
     DdaMatching(const DdaMatching&) = delete;
     DdaMatching& operator=(const DdaMatching&) = delete;
 
-    // The statement that stores a batch of boletos with their suppliers and titles, set-based:
+    // The statement that stores the boletos of a file with their suppliers and titles, set-based:
     // the rows of the staging table `lote` (the item columns, their keys already drawn, and RAIZ,
     // the 8-digit CNPJ root or null) go into the item table of file :ID_IMPORTACAO_DDA, each
     // with the first supplier of its group and the open title it pays by the rules of
