@@ -90,7 +90,12 @@ public:
     LoteItens(TDatabase& db, qint64 idArquivo, int empresa) : m_db(db) {
         for (const auto& c : DdaItem().parameters())
             m_colunas << c.first;
-        m_db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS pg_temp.importacao_dda_lote"));
+        // one left by an earlier import of the same open transaction (asked first: DROP ... IF
+        // EXISTS would print a notice on the command line)
+        if (!m_db.ScalarBound(
+                     QStringLiteral("SELECT CAST(to_regclass('pg_temp.importacao_dda_lote') AS text)"), {})
+                 .isNull())
+            m_db.ExecSQL(QStringLiteral("DROP TABLE pg_temp.importacao_dda_lote"));
         m_db.ExecSQL(
             "CREATE TEMP TABLE importacao_dda_lote ON COMMIT DROP AS SELECT ID_IMPORTACAO_DDA_ITEM, " +
             m_colunas.join(", ") + " FROM KERVA_FIN.IMPORTACAO_DDA_ITEM WITH NO DATA");
