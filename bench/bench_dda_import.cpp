@@ -1,11 +1,14 @@
-// Cost of the DDA import per boleto, against a database of 20,000 suppliers and 200,000 open
-// titles: files of 10,000 and 50,000 boletos (half of them pre-match a title) imported through the
-// import flow, compared with one prepared single-row INSERT into the item table on the same
-// connection. Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_import [small large]
+// Cost of the DDA import, against a database of 20,000 suppliers and 200,000 open titles: files of
+// 10,000 and 50,000 boletos (half of them pre-match a title) imported through the import flow,
+// compared in the same run with what PostgreSQL needs to load the same rows with COPY into a copy
+// of the item table (its indexes and foreign keys included: the server checks them for every row
+// it loads into the real table). Exits 1 when a target is missed.
+// Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_import [small large]
 #include "TestDb.h"
 
 #include "dda/DdaImport.h"
-#include "dda/DdaMatching.h"
+#include "dda/readers/DdaReader.h"
+#include "framework/data/DataTypes.h"
 #include "framework/data/Database.h"
 #include "framework/data/Query.h"
 #include "framework/widgets/DialogService.h"
@@ -14,8 +17,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -111,118 +112,62 @@ QByteArray arquivo(int n, int retorno, const QDate& hoje) {
 struct Medida {
     int itens = 0;
     double msImport = 0;
-    double msInsert = 0;
-    double msInsertCamada = 0;
-    double msPreVinculo = 0;
+    double msCopy = 0;
     int vinculados = 0;
 };
 
-// The same INSERT as insercoesPreparadas through the data layer (TQuery, parameters by name),
-// and the import's pre-match statement alone: where the import's time per boleto goes.
-double insercoesCamada(TDatabase& db, int n, qint64 idArquivo) {
+// The rows the import stored for the file, as COPY data: the same values, keys and links.
+// Loaded into a copy of the item table with its indexes, in a transaction that is rolled back.
+double copia(TDatabase& db, const QString& caminho, qint64 idArquivo) {
+    auto aberto = kerva::DdaReader::openFile(caminho, kerva::DdaLayout::Bradesco500);
+    if (!aberto)
+        qFatal("cannot read %s", qPrintable(caminho));
+    kerva::DdaReader& leitor = *aberto.value();
+    QStringList colunas{"ID_IMPORTACAO_DDA_ITEM", "ID_IMPORTACAO_DDA", "SEQUENCIAL_TITULO_PAGAR",
+                        "CODIGO_FORNECEDOR"};
+    QByteArray dados;
+    TQuery vinculos;
+    vinculos.SetDatabase(&db);
+    vinculos.SQL.Add("SELECT ID_IMPORTACAO_DDA_ITEM, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR FROM "
+                     "KERVA_FIN.IMPORTACAO_DDA_ITEM WHERE ID_IMPORTACAO_DDA = :ID ORDER BY 1");
+    vinculos.ParamByName("ID").SetAsLargeInt(idArquivo);
+    vinculos.Open();
+    const kerva::DdaBoletoLookup semBoletos = [](int) { return QList<kerva::DdaBoletoField>(); };
+    for (int i = 0; i < leitor.itemCount(); ++i, vinculos.Next()) {
+        const auto lido = leitor.item(i, semBoletos);
+        if (!lido)
+            qFatal("item %d: %s", i, qPrintable(lido.failure().message));
+        const auto parametros = lido.value().parameters();
+        if (i == 0)
+            for (const auto& p : parametros)
+                colunas << p.first;
+        kerva::data::appendCopyText(dados, vinculos.Fields(0).Value());
+        dados += '\t';
+        kerva::data::appendCopyText(dados, idArquivo);
+        for (int c = 1; c < 3; ++c) {
+            dados += '\t';
+            kerva::data::appendCopyText(dados, vinculos.Fields(c).Value());
+        }
+        for (const auto& p : parametros) {
+            dados += '\t';
+            kerva::data::appendCopyText(dados, p.second);
+        }
+        dados += '\n';
+    }
     TTransaction transacao(db);
-    TQuery q;
-    q.SetDatabase(&db);
-    q.SQL.Add(
-        "INSERT INTO kerva_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
-        "sequencial_titulo_pagar, codigo_fornecedor, tipo_inscricao_fornecedor, cnpj_fornecedor, "
-        "nome_fornecedor, codigo_banco_fornecedor, agencia_fornecedor, numero_conta_fornecedor, "
-        "numero_pagamento, data_vencimento, data_emissao_doc, valor_doc, valor_pagamento, valor_desconto, "
-        "valor_acrescimo, modalidade_pagamento, tipo_conta) VALUES (nextval('kerva_fin.sq_importacao_dda_"
-        "item'), :A, :B, :C, :D, :E, :F, :G, :H, :I, :J, :K, :L, :M, :N, :O, :P, :Q, :R)");
-    const QDate hoje = QDate::currentDate();
+    db.ExecSQL("CREATE TABLE kerva_fin.importacao_dda_item_copia (LIKE kerva_fin.importacao_dda_item "
+               "INCLUDING ALL)");
+    db.ExecSQL(
+        "DO $$ DECLARE c record; BEGIN FOR c IN SELECT pg_get_constraintdef(oid) AS def FROM pg_constraint "
+        "WHERE conrelid = 'kerva_fin.importacao_dda_item'::regclass AND contype = 'f' LOOP EXECUTE "
+        "'ALTER TABLE kerva_fin.importacao_dda_item_copia ADD ' || c.def; END LOOP; END $$");
     QElapsedTimer t;
     t.start();
-    for (int k = 0; k < n; ++k) {
-        const int i = (k * 7919) % Fornecedores;
-        const int j = k % TitulosPorFornecedor;
-        q.ParamByName("A").SetAsLargeInt(idArquivo);
-        if (k % 2 == 0)
-            q.ParamByName("B").SetAsLargeInt(1000000 + i * TitulosPorFornecedor + j);
-        else
-            q.ParamByName("B").Clear();
-        q.ParamByName("C").SetAsInteger(100000 + i);
-        q.ParamByName("D").SetAsInteger(2);
-        q.ParamByName("E").SetAsString(QString::number(50000000 + i) + "000100");
-        q.ParamByName("F").SetAsString(QStringLiteral("FORNECEDOR %1").arg(i));
-        q.ParamByName("G").SetAsInteger(237);
-        q.ParamByName("H").SetAsString(QStringLiteral("01234"));
-        q.ParamByName("I").SetAsInteger(98000 + k);
-        q.ParamByName("J").SetAsString(QString::number(k).rightJustified(16, '0'));
-        q.ParamByName("K").SetAsDate(vencimentoTitulo(hoje, i, j));
-        q.ParamByName("L").SetAsDate(hoje.addDays(-20));
-        q.ParamByName("M").SetAsFloat(double(centavosTitulo(i, j)) / 100.0);
-        q.ParamByName("N").SetAsFloat(double(centavosTitulo(i, j)) / 100.0);
-        q.ParamByName("O").SetAsFloat(0.0);
-        q.ParamByName("P").SetAsFloat(0.0);
-        q.ParamByName("Q").SetAsString(QStringLiteral("30"));
-        q.ParamByName("R").SetAsInteger(1);
-        q.ExecSQL();
-    }
+    db.CopyIn("COPY kerva_fin.importacao_dda_item_copia (" + colunas.join(", ") + ") FROM STDIN", dados);
     return double(t.nsecsElapsed()) / 1e6; // rolled back by the transaction object
 }
 
-double preVinculos(TDatabase& db, int n) {
-    kerva::DdaMatching m(db);
-    const QDate hoje = QDate::currentDate();
-    QElapsedTimer t;
-    t.start();
-    for (int k = 0; k < n; ++k) {
-        const int i = (k * 7919) % Fornecedores;
-        const int j = k % TitulosPorFornecedor;
-        m.preVincula(QString::number(50000000 + i), double(centavosTitulo(i, j)) / 100.0,
-                     vencimentoTitulo(hoje, i, j), 1);
-    }
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// n single-row INSERTs of one prepared statement, in one transaction that is rolled back.
-double insercoesPreparadas(QSqlDatabase db, int n, qint64 idArquivo) {
-    QSqlQuery q(db);
-    if (!q.exec("BEGIN"))
-        qFatal("%s", qPrintable(q.lastError().text()));
-    if (!q.prepare(
-            "INSERT INTO kerva_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
-            "sequencial_titulo_pagar, codigo_fornecedor, tipo_inscricao_fornecedor, cnpj_fornecedor, "
-            "nome_fornecedor, codigo_banco_fornecedor, agencia_fornecedor, numero_conta_fornecedor, "
-            "numero_pagamento, data_vencimento, data_emissao_doc, valor_doc, valor_pagamento, "
-            "valor_desconto, "
-            "valor_acrescimo, modalidade_pagamento, tipo_conta) VALUES (nextval('kerva_fin.sq_importacao_dda_"
-            "item'), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        qFatal("%s", qPrintable(q.lastError().text()));
-    const QDate hoje = QDate::currentDate();
-    QElapsedTimer t;
-    t.start();
-    for (int k = 0; k < n; ++k) {
-        const int i = (k * 7919) % Fornecedores;
-        const int j = k % TitulosPorFornecedor;
-        q.addBindValue(idArquivo);
-        q.addBindValue(k % 2 == 0 ? QVariant(1000000 + i * TitulosPorFornecedor + j) : QVariant());
-        q.addBindValue(100000 + i);
-        q.addBindValue(2);
-        q.addBindValue(QString::number(50000000 + i) + "000100");
-        q.addBindValue(QStringLiteral("FORNECEDOR %1").arg(i));
-        q.addBindValue(237);
-        q.addBindValue(QStringLiteral("01234"));
-        q.addBindValue(98000 + k);
-        q.addBindValue(QString::number(k).rightJustified(16, '0'));
-        q.addBindValue(vencimentoTitulo(hoje, i, j));
-        q.addBindValue(hoje.addDays(-20));
-        q.addBindValue(double(centavosTitulo(i, j)) / 100.0);
-        q.addBindValue(double(centavosTitulo(i, j)) / 100.0);
-        q.addBindValue(0.0);
-        q.addBindValue(0.0);
-        q.addBindValue(QStringLiteral("30"));
-        q.addBindValue(1);
-        if (!q.exec())
-            qFatal("%s", qPrintable(q.lastError().text()));
-    }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    q.exec("ROLLBACK");
-    return ms;
-}
-
-Medida mede(kt::TestDatabase& tdb, TDatabase& db, const QString& pasta, int n, int retorno) {
+Medida mede(TDatabase& db, const QString& pasta, int n, int retorno) {
     const QString caminho = pasta + QStringLiteral("/bench%1.ret").arg(n);
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(arquivo(n, retorno, QDate::currentDate())) < 0)
@@ -239,9 +184,7 @@ Medida mede(kt::TestDatabase& tdb, TDatabase& db, const QString& pasta, int n, i
     m.vinculados = r.itensVinculados;
     if (r.itensGravados != n)
         qFatal("stored %d of %d items", r.itensGravados, n);
-    m.msInsert = insercoesPreparadas(tdb.db(), n, r.idImportacaoDda);
-    m.msInsertCamada = insercoesCamada(db, n, r.idImportacaoDda);
-    m.msPreVinculo = preVinculos(db, n);
+    m.msCopy = copia(db, caminho, r.idImportacaoDda);
     return m;
 }
 
@@ -264,19 +207,21 @@ int main(int argc, char** argv) {
     TDatabase* db = TDatabase::Find(QStringLiteral("Data_Base"));
     QTemporaryDir pasta;
 
-    const Medida a = mede(tdb, *db, pasta.path(), pequeno, 1);
-    const Medida b = mede(tdb, *db, pasta.path(), grande, 2);
+    const Medida a = mede(*db, pasta.path(), pequeno, 1);
+    const Medida b = mede(*db, pasta.path(), grande, 2);
+    int rc = 0;
     for (const Medida& m : {a, b}) {
-        std::printf("%6d items: import %8.1f ms (%6.1f us/item, %d pre-matched), prepared INSERT %7.1f ms "
-                    "(%5.1f us/item), ratio %.2f (target <= 4)\n",
-                    m.itens, m.msImport, 1000.0 * m.msImport / m.itens, m.vinculados, m.msInsert,
-                    1000.0 * m.msInsert / m.itens, m.msImport / m.msInsert);
         std::printf(
-            "        where it goes: the same INSERT through TQuery %5.1f us/item, the pre-match statement "
-            "through TQuery %5.1f us/item\n",
-            1000.0 * m.msInsertCamada / m.itens, 1000.0 * m.msPreVinculo / m.itens);
+            "%6d items: import %8.1f ms (%6.1f us/item, %d pre-matched), COPY of the same rows %7.1f ms, "
+            "ratio %.2f (target <= 5)\n",
+            m.itens, m.msImport, 1000.0 * m.msImport / m.itens, m.vinculados, m.msCopy,
+            m.msImport / m.msCopy);
     }
+    if (b.msImport > 5 * b.msCopy)
+        rc = 1;
     std::printf("growth: %d items take %.2fx the time of %d (target <= %.1f)\n", grande,
-                b.msImport / a.msImport, pequeno, 1.1 * grande / pequeno);
-    return 0;
+                b.msImport / a.msImport, pequeno, 1.04 * grande / pequeno);
+    if (b.msImport / a.msImport > 1.04 * grande / pequeno)
+        rc = 1;
+    return rc;
 }

@@ -2,8 +2,9 @@
 // first rows painted on the grid, against psql running the screen's own statement (parameters
 // in place) in the same run on the same database. The screen works as the application does (a
 // login user, the role enabled after the password check), first with the row-level policies of
-// the tables in force, then with them switched off, so that their cost shows. Prints the medians
-// and their ratios; exits 1 when the screen takes more than twice as long as psql.
+// the tables in force, then with them switched off, so that their cost shows. A bare libpq client
+// (the same statement, every value read) and psql run it in the same run. Prints the medians and
+// their ratios; exits 1 when the screen takes more than twice as long as the bare client.
 // Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_screen
 #include "TestDb.h"
 
@@ -21,6 +22,9 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+#include <libpq-fe.h>
 #include <vector>
 
 namespace {
@@ -77,10 +81,36 @@ public:
 
 } // namespace
 
-// Median time of the screen's B_LocalizaClick to its first painted rows, and of psql running
-// the same statement.
+// The bare client: the statement's whole result through libpq, every value's bytes read. The
+// connection is opened before the clock starts, as the screen's is.
+double cliente(const QString& conninfo, const QString& sql, bool& ok) {
+    PGconn* c = PQconnectdb(conninfo.toUtf8().constData());
+    ok = PQstatus(c) == CONNECTION_OK;
+    QElapsedTimer t;
+    t.start();
+    PGresult* res = ok ? PQexec(c, sql.toUtf8().constData()) : nullptr;
+    size_t bytes = 0;
+    if (ok && PQresultStatus(res) == PGRES_TUPLES_OK) {
+        const int n = PQntuples(res), m = PQnfields(res);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j)
+                if (!PQgetisnull(res, i, j))
+                    bytes += std::strlen(PQgetvalue(res, i, j));
+    } else {
+        ok = false;
+        std::fprintf(stderr, "bench_dda_screen: %s", PQerrorMessage(c));
+    }
+    PQclear(res);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    PQfinish(c);
+    ok = ok && bytes > 0;
+    return ms;
+}
+
+// Median time of the screen's B_LocalizaClick to its first painted rows, and of the bare client
+// and psql running the same statement.
 struct Medida {
-    double screen = 0, psql = 0;
+    double screen = 0, psql = 0, cru = 0;
     int rows = 0;    // rows the grid shows
     int records = 0; // rows of the statement (an item of a title with two instructions is two)
     bool ok = true;
@@ -92,7 +122,7 @@ Medida mede(kt::TestDatabase& tdb, TF_IntegracaoDDA* form) {
     PaintWatch watch;
     grid->View()->viewport()->installEventFilter(&watch);
     const int runs = 5;
-    std::vector<double> screen, psql;
+    std::vector<double> screen, psql, cru;
     Medida m;
     for (int i = 0; i <= runs; ++i) {
         lista->Close();
@@ -121,11 +151,21 @@ Medida mede(kt::TestDatabase& tdb, TF_IntegracaoDDA* form) {
         }
         if (i > 0)
             psql.push_back(double(t.nsecsElapsed()) / 1e6);
+
+        bool ok = false;
+        const double c = cliente(kt::adminConninfo() + " dbname=" + tdb.name(), sql, ok);
+        if (!ok) {
+            m.ok = false;
+            break;
+        }
+        if (i > 0)
+            cru.push_back(c);
     }
     grid->View()->viewport()->removeEventFilter(&watch);
     if (m.ok) {
         m.screen = median(screen);
         m.psql = median(psql);
+        m.cru = median(cru);
     }
     return m;
 }
@@ -168,13 +208,16 @@ int main(int argc, char** argv) {
             "rows shown: %d of the statement's %d\n"
             "screen with the row-level policies (B_LocalizaClick to first painted rows, median of 5): "
             "%.1f ms\n"
-            "psql -c (same statement, median of 5): %.1f ms\nratio screen/psql: %.2f\n"
-            "screen without the policies: %.1f ms (psql %.1f ms, ratio %.2f)\n"
+            "bare libpq client (same statement, every value read, median of 5): %.1f ms\n"
+            "psql -c (same statement, median of 5): %.1f ms\n"
+            "ratio screen/libpq: %.2f (target <= 2)\nratio screen/psql: %.2f\n"
+            "screen without the policies: %.1f ms (libpq %.1f ms, ratio %.2f; psql %.1f ms, ratio %.2f)\n"
             "policies' share: with/without %.2f\n",
-            com.rows, com.records, com.screen, com.psql, com.screen / com.psql, sem.screen, sem.psql,
-            sem.screen / sem.psql, com.screen / sem.screen);
+            com.rows, com.records, com.screen, com.cru, com.psql, com.screen / com.cru, com.screen / com.psql,
+            sem.screen, sem.cru, sem.screen / sem.cru, sem.psql, sem.screen / sem.psql,
+            com.screen / sem.screen);
         // the whole list shown: every row of the statement, and at least one per item
-        if (com.rows != com.records || com.records < Itens || com.screen > 2 * com.psql)
+        if (com.rows != com.records || com.records < Itens || com.screen > 2 * com.cru)
             rc = 1;
     }
     delete form;

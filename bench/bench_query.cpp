@@ -1,6 +1,7 @@
-// Opening a query of 100,000 DDA items through the data layer, against psql fetching the same
-// statement, in the same run on the same database. Prints both times and their ratio; exits 1
-// when the layer takes more than twice as long as psql.
+// Opening a query of 100,000 DDA items through the data layer, against a bare libpq client that
+// fetches the same statement and reads every value (the floor any client pays), and psql, in the
+// same run on the same database. Prints the times and their ratios; exits 1 when the layer takes
+// more than 1.5 times as long as the bare client.
 #include "TestDb.h"
 
 #include "framework/data/ConnectionSettings.h"
@@ -11,8 +12,12 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <libpq-fe.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -59,6 +64,41 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The bare client: one libpq connection, the statement's whole result, every value's bytes
+// read (their lengths summed, so that nothing is skipped). The connection is opened before the
+// clock starts, as the layer's is.
+struct Cru {
+    double ms = 0;
+    int rows = 0;
+    bool ok = false;
+};
+Cru cliente(const QString& conninfo) {
+    Cru r;
+    PGconn* c = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(c) != CONNECTION_OK) {
+        std::fprintf(stderr, "bench_query: %s", PQerrorMessage(c));
+        PQfinish(c);
+        return r;
+    }
+    QElapsedTimer t;
+    t.start();
+    PGresult* res = PQexec(c, kSelect);
+    if (PQresultStatus(res) == PGRES_TUPLES_OK) {
+        const int n = PQntuples(res), m = PQnfields(res);
+        size_t bytes = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j)
+                if (!PQgetisnull(res, i, j))
+                    bytes += std::strlen(PQgetvalue(res, i, j));
+        r.rows = n;
+        r.ok = bytes > 0;
+    }
+    PQclear(res);
+    r.ms = double(t.nsecsElapsed()) / 1e6;
+    PQfinish(c);
+    return r;
+}
+
 bool exec(QSqlDatabase db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql)) {
@@ -87,7 +127,7 @@ int main(int argc, char** argv) {
             rc = 2;
 
         const int runs = 5;
-        std::vector<double> layer, psql;
+        std::vector<double> layer, psql, cru;
         int rows = 0;
         for (int i = 0; rc == 0 && i <= runs; ++i) {
             QElapsedTimer t;
@@ -114,13 +154,23 @@ int main(int argc, char** argv) {
             const double pms = double(t.nsecsElapsed()) / 1e6;
             if (i > 0)
                 psql.push_back(pms);
+
+            const Cru c = cliente(conninfo + " dbname=" + dbname);
+            if (!c.ok || c.rows != 100000) {
+                rc = 2;
+                break;
+            }
+            if (i > 0)
+                cru.push_back(c.ms);
         }
         if (rc == 0) {
-            const double l = median(layer), s = median(psql);
+            const double l = median(layer), s = median(psql), c = median(cru);
             std::printf("rows: %d\nlayer (TQuery::Open, median of %d): %.1f ms\n"
-                        "psql -c (same statement, median of %d): %.1f ms\nratio layer/psql: %.2f\n",
-                        rows, runs, l, runs, s, l / s);
-            if (rows != 100000 || l > 2 * s)
+                        "bare libpq client (same statement, every value read, median of %d): %.1f ms\n"
+                        "psql -c (same statement, median of %d): %.1f ms\n"
+                        "ratio layer/libpq: %.2f (target <= 1.5)\nratio layer/psql: %.2f\n",
+                        rows, runs, l, runs, c, runs, s, l / c, l / s);
+            if (rows != 100000 || l > 1.5 * c)
                 rc = 1;
         }
         db.close();

@@ -4,6 +4,7 @@
 #include "dda/readers/DdaReader.h"
 #include "framework/core/Exceptions.h"
 #include "framework/data/ConnectionSettings.h"
+#include "framework/data/DataTypes.h"
 #include "framework/data/Database.h"
 #include "framework/data/Query.h"
 #include "framework/widgets/DialogService.h"
@@ -80,44 +81,84 @@ private:
     QHash<int, QList<DdaBoletoField>> m_cache;
 };
 
-// The item INSERT, built once per import from the reader's column list; per item only the
-// parameter values change.
-class InsereItem {
+// The items of the file go to the database in batches, by COPY into a staging table of the
+// transaction (each row drawing its key from the item sequence, so the keys follow the file's
+// order); then one statement stores them all with their suppliers and titles, so that the
+// server reads the suppliers and the titles once per file, not once per batch.
+class LoteItens {
 public:
-    InsereItem(TDatabase& db, const QList<std::pair<QString, QVariant>>& colunas) {
-        m_q.SetDatabase(&db);
-        QStringList nomes{QStringLiteral("ID_IMPORTACAO_DDA"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
-                          QStringLiteral("CODIGO_FORNECEDOR")};
-        for (const auto& c : colunas)
-            nomes.append(c.first);
-        m_q.SQL.Add("INSERT INTO KERVA_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, " + nomes.join(", ") +
-                    ")");
-        m_q.SQL.Add("VALUES (nextval('kerva_fin.sq_importacao_dda_item'), :" + nomes.join(", :") + ")");
-        for (const QString& n : nomes)
-            m_indice.push_back(m_q.Params().IndexOf(n));
+    LoteItens(TDatabase& db, qint64 idArquivo, int empresa) : m_db(db) {
+        for (const auto& c : DdaItem().parameters())
+            m_colunas << c.first;
+        // one left by an earlier import of the same open transaction (asked first: DROP ... IF
+        // EXISTS would print a notice on the command line)
+        if (!m_db.ScalarBound(
+                     QStringLiteral("SELECT CAST(to_regclass('pg_temp.importacao_dda_lote') AS text)"), {})
+                 .isNull())
+            m_db.ExecSQL(QStringLiteral("DROP TABLE pg_temp.importacao_dda_lote"));
+        m_db.ExecSQL(
+            "CREATE TEMP TABLE importacao_dda_lote ON COMMIT DROP AS SELECT ID_IMPORTACAO_DDA_ITEM, " +
+            m_colunas.join(", ") + " FROM KERVA_FIN.IMPORTACAO_DDA_ITEM WITH NO DATA");
+        m_db.ExecSQL(
+            QStringLiteral("ALTER TABLE pg_temp.importacao_dda_lote ADD COLUMN RAIZ VARCHAR(8), ALTER COLUMN "
+                           "ID_IMPORTACAO_DDA_ITEM SET DEFAULT nextval('kerva_fin.sq_importacao_dda_item')"));
+        m_copy = "COPY pg_temp.importacao_dda_lote (RAIZ, " + m_colunas.join(", ") + ") FROM STDIN";
+        m_grava.SetDatabase(&db);
+        DdaMatching::gravaLote(m_grava.SQL, QStringLiteral("pg_temp.importacao_dda_lote"), m_colunas);
+        m_grava.ParamByName("ID_IMPORTACAO_DDA").SetAsLargeInt(idArquivo);
+        m_grava.ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
     }
 
-    void executa(qint64 idArquivo, std::optional<qint64> titulo, std::optional<qint64> fornecedor,
-                 const QList<std::pair<QString, QVariant>>& valores) {
-        TParams& p = m_q.Params();
-        p[m_indice[0]].SetAsLargeInt(idArquivo);
-        definir(p[m_indice[1]], titulo);
-        definir(p[m_indice[2]], fornecedor);
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            p[m_indice[size_t(i) + 3]].SetValue(valores[i].second);
-        m_q.ExecSQL();
+    void adiciona(const DdaItem& item) {
+        kerva::data::appendCopyText(m_linhas, DdaMatching::raiz(item.cnpjRoot).value_or(QString()));
+        for (const auto& [nome, valor] : item.parameters()) {
+            m_linhas += '\t';
+            kerva::data::appendCopyText(m_linhas, valor);
+        }
+        m_linhas += '\n';
+        ++m_pendentes;
+    }
+    int pendentes() const { return m_pendentes; }
+
+    // Sends the pending items to the staging table.
+    void envia() {
+        if (m_pendentes == 0)
+            return;
+        m_db.CopyIn(m_copy, m_linhas);
+        m_enviados += m_pendentes;
+        m_linhas.clear();
+        m_pendentes = 0;
+    }
+    int enviados() const { return m_enviados; }
+
+    // Stores what was sent, with suppliers and titles; the counts of the result are set.
+    void grava(DdaImportResult& resultado) {
+        envia();
+        if (m_enviados == 0)
+            return;
+        // the plan depends on the size of the file
+        m_db.ExecSQL(
+            QStringLiteral("ANALYZE pg_temp.importacao_dda_lote (RAIZ, VALOR_DOC, DATA_VENCIMENTO)"));
+        m_grava.Close();
+        m_grava.Open();
+        const int gravados = m_grava.FieldByName("GRAVADOS").AsInteger();
+        if (gravados != m_enviados)
+            throw Exception(QStringLiteral("Importação DDA: %1 itens enviados, %2 gravados.")
+                                .arg(m_enviados)
+                                .arg(gravados));
+        resultado.itensGravados = gravados;
+        resultado.itensVinculados = m_grava.FieldByName("VINCULADOS").AsInteger();
+        m_grava.Close();
     }
 
 private:
-    static void definir(TParam& p, std::optional<qint64> v) {
-        p.SetDataType(ftLargeint);
-        if (v)
-            p.SetAsLargeInt(*v);
-        else
-            p.Clear();
-    }
-    TQuery m_q;
-    std::vector<int> m_indice;
+    TDatabase& m_db;
+    QStringList m_colunas;
+    QString m_copy;
+    TQuery m_grava;
+    QByteArray m_linhas;
+    int m_pendentes = 0;
+    int m_enviados = 0;
 };
 
 // Ends the progress display on every path.
@@ -329,47 +370,36 @@ DdaImportResult DdaImport::grava(DdaReader& reader, int empresa, std::optional<q
             }
         }
 
-        DdaMatching matching(m_db, DdaMatching::ChaveImportacao);
+        LoteItens lote(m_db, resultado.idImportacaoDda, m_empresa);
         LayoutsBoleto layouts(m_db);
         const DdaBoletoLookup boletos = [&layouts](int banco) { return layouts.campos(banco); };
-        std::optional<InsereItem> insere;
         for (int i = 0; i < reader.itemCount(); ++i) {
             auto lido = reader.item(i, boletos);
             if (!lido) {
+                // the boletos before it are sent first, so that their own faults come first
+                lote.envia();
                 if (lido.failure().check == DdaCheck::BoletoNotConfigured)
                     throw Recusa{mtWarning, lido.failure().message};
                 throw EArquivoDdaInvalido(lido.failure().message);
             }
-            const DdaItem& item = lido.value();
-            const auto valores = item.parameters();
-            if (!insere)
-                insere.emplace(m_db, valores);
-
-            std::optional<double> valor;
-            if (item.valorDoc)
-                valor = double(*item.valorDoc) / 100.0;
-            const auto vinculo = matching.preVincula(item.cnpjRoot, valor, item.dataVencimento, m_empresa);
-            std::optional<qint64> titulo;
-            if (vinculo.titulo) {
-                titulo = vinculo.titulo->sequencialTituloPagar;
-                ++resultado.itensVinculados;
-            }
-            const std::optional<qint64> fornecedor = vinculo.codigoFornecedor;
-            insere->executa(resultado.idImportacaoDda, titulo, fornecedor, valores);
-            ++resultado.itensGravados;
-            if (m_progress && !m_progress->step(resultado.itensGravados))
-                throw Recusa{mtInformation, ddamsg::importacaoCancelada()};
+            lote.adiciona(lido.value());
+            if (lote.pendentes() < m_tamanhoLote && i + 1 < reader.itemCount())
+                continue;
+            const int antes = lote.enviados();
+            lote.envia();
+            // the progress moves by batch; the user's stop is heard between batches
+            if (m_progress)
+                for (int n = antes + 1; n <= lote.enviados(); ++n)
+                    if (!m_progress->step(n))
+                        throw Recusa{mtInformation, ddamsg::importacaoCancelada()};
         }
+        lote.grava(resultado);
 
-        {
-            TQuery q;
-            q.SetDatabase(&m_db);
-            q.SQL.Add("UPDATE KERVA_FIN.IMPORTACAO_DDA SET ARQUIVO = :ARQUIVO");
-            q.SQL.Add(" WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA");
-            q.ParamByName("ARQUIVO").SetAsString(reader.text());
-            q.ParamByName("ID_IMPORTACAO_DDA").SetAsLargeInt(resultado.idImportacaoDda);
-            q.ExecSQL();
-        }
+        // the whole text as a bound value: megabytes that the server need not scan as a literal
+        m_db.ScalarBound(
+            QStringLiteral("UPDATE KERVA_FIN.IMPORTACAO_DDA SET ARQUIVO = $1 WHERE ID_IMPORTACAO_DDA = "
+                           "CAST($2 AS NUMERIC)"),
+            {reader.text(), QString::number(resultado.idImportacaoDda)});
         if (m_hooks.aplicaAlteracoesLista)
             m_hooks.aplicaAlteracoesLista();
         transacao.commit();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -30,7 +31,8 @@ struct DdaImportResult {
 };
 
 // Shows how far the import is and lets the user stop it. The import calls begin once the file
-// has passed its checks, step after every stored item and end on every path.
+// has passed its checks, step for every stored item (the items of a batch one after the other,
+// once the batch is stored) and end on every path.
 class DdaImportProgressHook {
 public:
     virtual ~DdaImportProgressHook() = default;
@@ -65,6 +67,10 @@ public:
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
     void setProgress(DdaImportProgressHook* progress) { m_progress = progress; } // not owned
 
+    // Boletos stored per batch (COPY and one statement each); the progress moves by batch.
+    static constexpr int TamanhoLotePadrao = 1000;
+    void setTamanhoLote(int itens) { m_tamanhoLote = std::max(1, itens); }
+
     // The largest file read, in bytes; larger ones are refused before they are read. By default
     // the installation setting [dda] max_file_mb (100 MB when not set).
     void setMaxFileBytes(qint64 bytes) { m_maxFileBytes = bytes; }
@@ -97,6 +103,7 @@ private:
     Hooks m_hooks;
     DdaImportProgressHook* m_progress = nullptr;
     qint64 m_maxFileBytes;
+    int m_tamanhoLote = TamanhoLotePadrao;
 };
 
 namespace ddamsg {

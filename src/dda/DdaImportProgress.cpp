@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
+#include <algorithm>
+
 namespace kerva {
 
 DdaImportProgress::DdaImportProgress(QWidget* parent) : m_parent(parent) {}
@@ -29,7 +31,11 @@ void DdaImportProgress::begin(int linhas, int itens) {
 bool DdaImportProgress::step(int itensGravados) {
     if (!m_dialog)
         return true;
-    // a modal progress dialog handles the pending events (the cancel button) in setValue
+    // A batch reports its items at once: the dialog moves when a step of 0.5% is reached (a
+    // modal progress dialog handles the pending events, the cancel button, in setValue).
+    const int passo = std::max(1, m_dialog->maximum() / 200);
+    if (itensGravados < m_dialog->maximum() && itensGravados - m_dialog->value() < passo)
+        return !m_dialog->wasCanceled();
     m_dialog->setValue(itensGravados);
     if (m_dialog->windowModality() == Qt::NonModal)
         QCoreApplication::processEvents();

@@ -17,15 +17,15 @@ bool raizValida(const QString& raiz) {
 
 // The supplier group of :CGC with the order of its members: the root's own suppliers (1) before
 // the branches known by their head office (2). Both lookups use the root indexes of suppliers.
-void grupo(TStrings& sql, const QString& prefixo, const QString& sufixo) {
+void grupo(TStrings& sql, const QString& prefixo, const QString& sufixo, const QString& raiz = ":CGC") {
     sql.Add(prefixo + "SELECT G.CODIGO_FORNECEDOR, MIN(G.ORDEM) AS ORDEM");
     sql.Add("  FROM (SELECT F.CODIGO_FORNECEDOR, 1 AS ORDEM");
     sql.Add("          FROM KERVA_MAT.FORNECEDOR F");
-    sql.Add("         WHERE SUBSTR(KERVA.SO_NUMERO(F.CGC), 1, 8) = :CGC");
+    sql.Add("         WHERE SUBSTR(KERVA.SO_NUMERO(F.CGC), 1, 8) = " + raiz);
     sql.Add("        UNION ALL");
     sql.Add("        SELECT F.CODIGO_FORNECEDOR, 2 AS ORDEM");
     sql.Add("          FROM KERVA_MAT.FORNECEDOR F");
-    sql.Add("         WHERE SUBSTR(KERVA.SO_NUMERO(F.CGC_MATRIZ), 1, 8) = :CGC) G");
+    sql.Add("         WHERE SUBSTR(KERVA.SO_NUMERO(F.CGC_MATRIZ), 1, 8) = " + raiz + ") G");
     sql.Add(" GROUP BY G.CODIGO_FORNECEDOR" + sufixo);
 }
 
@@ -75,7 +75,6 @@ void defineTitulo(TQuery& q, std::optional<double> valor, const std::optional<QD
 DdaMatching::DdaMatching(TDatabase& db, int chave) : m_chave(chave) {
     m_grupo.SetDatabase(&db);
     m_titulo.SetDatabase(&db);
-    m_preVinculo.SetDatabase(&db);
 
     // The old list goes and the group comes in, in one round trip: the sub-statements share one
     // snapshot, so the DELETE never sees the rows the INSERT adds.
@@ -88,34 +87,62 @@ DdaMatching::DdaMatching(TDatabase& db, int chave) : m_chave(chave) {
 
     titulo(m_titulo.SQL, "", "SELECT C.NUMERO FROM KERVA.CLAUSULA_IN C WHERE C.CHAVE = :CHAVE", "");
     m_titulo.ParamByName("CHAVE").SetAsInteger(m_chave);
-
-    grupo(m_preVinculo.SQL, "WITH GRUPO AS (", "),");
-    titulo(m_preVinculo.SQL, "     TITULO AS (", "SELECT GRUPO.CODIGO_FORNECEDOR FROM GRUPO", ")");
-    m_preVinculo.SQL.Add("SELECT (SELECT GRUPO.CODIGO_FORNECEDOR FROM GRUPO");
-    m_preVinculo.SQL.Add(
-        "         ORDER BY GRUPO.ORDEM, GRUPO.CODIGO_FORNECEDOR LIMIT 1) AS FORNECEDOR_GRUPO,");
-    m_preVinculo.SQL.Add(
-        "       TITULO.SEQUENCIAL_TITULO_PAGAR, TITULO.CODIGO_FORNECEDOR, TITULO.DATA_VENCIMENTO");
-    m_preVinculo.SQL.Add("  FROM (SELECT 1) UM LEFT JOIN TITULO ON TRUE");
 }
 
-DdaMatching::PreVinculo DdaMatching::preVincula(const QString& raizCnpj, std::optional<double> valor,
-                                                const std::optional<QDate>& vencimento, int empresa) {
-    defineRaiz(m_preVinculo, raizCnpj);
-    defineTitulo(m_preVinculo, valor, vencimento, empresa);
-    m_preVinculo.Close();
-    m_preVinculo.Open();
-    PreVinculo r;
-    if (!m_preVinculo.FieldByName("FORNECEDOR_GRUPO").IsNull())
-        r.codigoFornecedor = m_preVinculo.FieldByName("FORNECEDOR_GRUPO").AsLargeInt();
-    if (!m_preVinculo.FieldByName("SEQUENCIAL_TITULO_PAGAR").IsNull()) {
-        r.titulo = Titulo{m_preVinculo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsLargeInt(),
-                          m_preVinculo.FieldByName("CODIGO_FORNECEDOR").AsLargeInt(),
-                          m_preVinculo.FieldByName("DATA_VENCIMENTO").AsDate()};
-        r.codigoFornecedor = r.titulo->codigoFornecedor;
-    }
-    m_preVinculo.Close();
-    return r;
+std::optional<QString> DdaMatching::raiz(const QString& raizCnpj) {
+    if (!raizValida(raizCnpj))
+        return std::nullopt;
+    return raizCnpj;
+}
+
+void DdaMatching::gravaLote(TStrings& sql, const QString& lote, const QStringList& colunas) {
+    // The group of every root of the file once, with the order of its members; the first
+    // supplier of each group; the earliest open title of each boleto among its group's titles
+    // (the same conditions as tituloEmAberto, joined instead of asked boleto by boleto). Joins,
+    // so that the server reads the suppliers and the titles once for a large file.
+    sql.Add("WITH RAIZES AS (SELECT DISTINCT L.RAIZ FROM " + lote + " L WHERE L.RAIZ IS NOT NULL),");
+    sql.Add("     GRUPO AS (SELECT R.RAIZ, G.CODIGO_FORNECEDOR, MIN(G.ORDEM) AS ORDEM");
+    sql.Add("                 FROM RAIZES R");
+    sql.Add("                 JOIN (SELECT F.CODIGO_FORNECEDOR, SUBSTR(KERVA.SO_NUMERO(F.CGC), 1, 8) AS "
+            "RAIZ, 1 AS "
+            "ORDEM");
+    sql.Add("                         FROM KERVA_MAT.FORNECEDOR F");
+    sql.Add("                       UNION ALL");
+    sql.Add(
+        "                       SELECT F.CODIGO_FORNECEDOR, SUBSTR(KERVA.SO_NUMERO(F.CGC_MATRIZ), 1, 8), 2");
+    sql.Add("                         FROM KERVA_MAT.FORNECEDOR F) G ON G.RAIZ = R.RAIZ");
+    sql.Add("                GROUP BY R.RAIZ, G.CODIGO_FORNECEDOR),");
+    sql.Add("     PRIMEIRO AS (SELECT DISTINCT ON (G.RAIZ) G.RAIZ, G.CODIGO_FORNECEDOR FROM GRUPO G");
+    sql.Add("                   ORDER BY G.RAIZ, G.ORDEM, G.CODIGO_FORNECEDOR),");
+    sql.Add("     TITULO AS (SELECT DISTINCT ON (L.ID_IMPORTACAO_DDA_ITEM) L.ID_IMPORTACAO_DDA_ITEM,");
+    sql.Add("                       T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR");
+    sql.Add("                  FROM " + lote + " L");
+    sql.Add("                  JOIN GRUPO G ON G.RAIZ = L.RAIZ");
+    sql.Add("                  JOIN KERVA_FIN.TITULO_PAGAR T ON T.CODIGO_FORNECEDOR = G.CODIGO_FORNECEDOR");
+    sql.Add("                                               AND T.VALOR = L.VALOR_DOC");
+    sql.Add("                 WHERE (L.DATA_VENCIMENTO IS NULL OR T.DATA_VENCIMENTO_ORIGINAL = "
+            "L.DATA_VENCIMENTO)");
+    sql.Add("                   AND (CAST(:CODIGO_EMPRESA AS NUMERIC) = 0 OR T.CODIGO_EMPRESA_LOCAL = "
+            ":CODIGO_EMPRESA)");
+    sql.Add("                   AND T.DATA_BAIXA IS NULL");
+    sql.Add(
+        "                 ORDER BY L.ID_IMPORTACAO_DDA_ITEM, T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR),");
+    QStringList deLote;
+    for (const QString& c : colunas)
+        deLote << "L." + c;
+    sql.Add("     INSERE AS (INSERT INTO KERVA_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, "
+            "ID_IMPORTACAO_DDA,");
+    sql.Add("                  SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, " + colunas.join(", ") + ")");
+    sql.Add(
+        "                SELECT L.ID_IMPORTACAO_DDA_ITEM, :ID_IMPORTACAO_DDA, TI.SEQUENCIAL_TITULO_PAGAR,");
+    sql.Add("                       COALESCE(TI.CODIGO_FORNECEDOR, P.CODIGO_FORNECEDOR), " +
+            deLote.join(", "));
+    sql.Add("                  FROM " + lote + " L");
+    sql.Add("                  LEFT JOIN PRIMEIRO P ON P.RAIZ = L.RAIZ");
+    sql.Add("                  LEFT JOIN TITULO TI ON TI.ID_IMPORTACAO_DDA_ITEM = L.ID_IMPORTACAO_DDA_ITEM");
+    sql.Add("                 ORDER BY L.ID_IMPORTACAO_DDA_ITEM");
+    sql.Add("                RETURNING SEQUENCIAL_TITULO_PAGAR)");
+    sql.Add("SELECT COUNT(*) AS GRAVADOS, COUNT(SEQUENCIAL_TITULO_PAGAR) AS VINCULADOS FROM INSERE");
 }
 
 QList<qint64> DdaMatching::montaGrupoFornecedores(const QString& raizCnpj) {

@@ -18,10 +18,8 @@ namespace kerva {
 // the next.
 //
 // The screen keeps a group in a session value list (KERVA.CLAUSULA_IN under one key) for its own
-// queries. The import does not: rows deleted inside a transaction stay in the table and its
-// index until the commit, so rebuilding the list for every boleto of one long transaction would
-// make each boleto slower than the one before. preVincula finds the group and the title in one
-// statement instead.
+// queries. The import does not: it stores all the boletos of a file with their suppliers and
+// titles in one statement (gravaLote), whatever the size of the file.
 class DdaMatching {
 public:
     // Key of the session value list that holds the supplier group of the import.
@@ -37,15 +35,16 @@ public:
     DdaMatching(const DdaMatching&) = delete;
     DdaMatching& operator=(const DdaMatching&) = delete;
 
-    // The boleto's supplier (the first of its group) and the open title it pays, in one round
-    // trip; the rules are those of montaGrupoFornecedores and tituloEmAberto. A found title's
-    // supplier is the boleto's supplier.
-    struct PreVinculo {
-        std::optional<qint64> codigoFornecedor;
-        std::optional<Titulo> titulo;
-    };
-    PreVinculo preVincula(const QString& raizCnpj, std::optional<double> valor,
-                          const std::optional<QDate>& vencimento, int empresa);
+    // The statement that stores the boletos of a file with their suppliers and titles, set-based:
+    // the rows of the staging table `lote` (the item columns, their keys already drawn, and RAIZ,
+    // the 8-digit CNPJ root or null) go into the item table of file :ID_IMPORTACAO_DDA, each
+    // with the first supplier of its group and the open title it pays by the rules of
+    // montaGrupoFornecedores and tituloEmAberto (:CODIGO_EMPRESA, 0 = any); a found title's
+    // supplier is the boleto's supplier. Returns one row: GRAVADOS, VINCULADOS.
+    static void gravaLote(TStrings& sql, const QString& lote, const QStringList& colunas);
+
+    // The root as the supplier group reads it: 8 digits, else null (no group).
+    static std::optional<QString> raiz(const QString& raizCnpj);
 
     // Replaces the list with the suppliers whose CNPJ, or whose head office's CNPJ, begins with
     // the 8-digit root, and returns their codes: suppliers of the root itself first, then the
@@ -62,7 +61,6 @@ private:
     int m_chave;
     TQuery m_grupo;
     TQuery m_titulo;
-    TQuery m_preVinculo;
 };
 
 } // namespace kerva

@@ -6,7 +6,12 @@
 #include "framework/data/Query.h"
 #include "framework/data/UpdateSQL.h"
 
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
+
+#include <cmath>
 
 using kerva::data::parseSql;
 
@@ -363,6 +368,66 @@ private Q_SLOTS:
         ins.ParamByName("C").SetAsInteger(52); // the statement outlives the rolled back transaction
         ins.ExecSQL();
         QCOMPARE(tdb->scalar("SELECT count(*) FROM kerva.tst_item").toInt(), 4);
+    }
+
+    // The rows come straight from libpq: every value, null or not, is the one the driver gives
+    // (type and value), and so is every field's size.
+    void fetchedValuesAreThoseOfTheDriver() {
+        const QString sql = QStringLiteral(
+            "SELECT * FROM (VALUES "
+            "(CAST('Ação \\ tab\t' AS text), CAST('abc' AS varchar(7)), CAST('x' AS char(3)), CAST(-7 AS "
+            "smallint), 2147483647, CAST(-9007199254740993 AS bigint), CAST(-1234.56 AS numeric(15,2)), "
+            "CAST(0.1 AS float8), CAST('NaN' AS numeric), true, DATE '2024-02-29', CAST('infinity' AS date), "
+            "TIME '10:20:30.5', TIMESTAMP '2024-01-31 10:20:30.25', TIMESTAMPTZ '2024-07-01 12:00:00+00', "
+            "CAST('\\x00ff41' AS bytea), CAST(42 AS oid), CAST('{\"a\": 1}' AS json), CAST(12 AS "
+            "numeric(10))),"
+            "(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+            "NULL, "
+            "NULL, NULL, NULL)) AS v(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s)");
+        TQuery q;
+        q.SQL.Add(sql);
+        q.Open();
+        QSqlQuery driver(tdb->db());
+        driver.setForwardOnly(true);
+        driver.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        QVERIFY(driver.exec(sql));
+        const QSqlRecord rec = driver.record();
+        QCOMPARE(q.FieldCount(), rec.count());
+        for (int c = 0; c < rec.count(); ++c)
+            QCOMPARE(q.Fields(c).Size(), std::max(0, rec.field(c).length()));
+        for (int r = 0; driver.next(); ++r) {
+            for (int c = 0; c < rec.count(); ++c) {
+                QVariant esperado = driver.value(c);
+                if (esperado.typeId() == QMetaType::ULongLong)
+                    esperado = QVariant(qlonglong(esperado.toULongLong()));
+                const QVariant& lido = q.cell(r, c);
+                const QString onde = QStringLiteral("row %1 column %2").arg(r).arg(rec.fieldName(c));
+                QVERIFY2(
+                    lido.metaType() == esperado.metaType(),
+                    qPrintable(onde + ": " + lido.metaType().name() + " vs " + esperado.metaType().name()));
+                QVERIFY2(lido.isNull() == esperado.isNull(), qPrintable(onde));
+                if (esperado.typeId() == QMetaType::Double && std::isnan(esperado.toDouble()))
+                    QVERIFY2(std::isnan(lido.toDouble()), qPrintable(onde));
+                else
+                    QVERIFY2(lido == esperado,
+                             qPrintable(onde + ": " + lido.toString() + " vs " + esperado.toString()));
+            }
+        }
+    }
+
+    // A driver query still holding rows keeps the connection busy: the query then runs through
+    // the driver and gives the same rows.
+    void openWhileTheDriverHoldsRows() {
+        QSqlQuery aberta(tdb->db());
+        aberta.setForwardOnly(true);
+        QVERIFY(aberta.exec("SELECT g FROM generate_series(1, 5000) g"));
+        QVERIFY(aberta.next());
+        TQuery q;
+        q.SQL.Add("SELECT codigo_item, nome FROM kerva.tst_item ORDER BY 1");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 3);
+        QCOMPARE(q.FieldByName("NOME").AsString(), QString("ALFA"));
+        QCOMPARE(q.FieldByName("NOME").Size(), 40);
     }
 };
 

@@ -9,9 +9,6 @@
 
 namespace kerva {
 
-namespace {
-
-// The libpq connection behind a QPSQL connection; nullptr for any other.
 PGconn* pgConnection(const QSqlDatabase& db) {
     if (!db.isOpen() || !db.driver())
         return nullptr;
@@ -21,8 +18,6 @@ PGconn* pgConnection(const QSqlDatabase& db) {
         return nullptr;
     return *static_cast<PGconn* const*>(h.constData());
 }
-
-} // namespace
 
 BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringList& values) {
     BoundResult r;
@@ -102,6 +97,44 @@ BoundResult execBoundBytes(const QSqlDatabase& db, const QString& sql, const QSt
     return r;
 }
 // ---- end of byte columns ----
+
+namespace {
+void fail(BoundResult& r, PGconn* conn, PGresult* res) {
+    const char* primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    r.ok = false;
+    r.error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+    r.sqlState = QString::fromLatin1(state ? state : "");
+}
+} // namespace
+
+BoundResult copyIn(const QSqlDatabase& db, const QString& sql, const QByteArray& rows) {
+    BoundResult r;
+    PGconn* conn = pgConnection(db);
+    if (!conn) {
+        r.error = QStringLiteral("conexão PostgreSQL não disponível");
+        return r;
+    }
+    PGresult* res = PQexec(conn, sql.toUtf8().constData());
+    if (PQresultStatus(res) != PGRES_COPY_IN) {
+        fail(r, conn, res);
+        PQclear(res);
+        return r;
+    }
+    PQclear(res);
+    // a refused row ends the COPY on the server; its error comes with the final result
+    bool sent = PQputCopyData(conn, rows.constData(), int(rows.size())) == 1;
+    sent = PQputCopyEnd(conn, sent ? nullptr : "envio interrompido") == 1 && sent;
+    r.ok = true;
+    while ((res = PQgetResult(conn)) != nullptr) {
+        if (PQresultStatus(res) != PGRES_COMMAND_OK && r.ok)
+            fail(r, conn, res);
+        PQclear(res);
+    }
+    if (r.ok && !sent)
+        fail(r, conn, nullptr);
+    return r;
+}
 
 PgTransactionState transactionState(const QSqlDatabase& db) {
     PGconn* conn = pgConnection(db);

@@ -4,7 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+struct pg_conn;
+
 namespace kerva {
+
+// The libpq connection behind a QPSQL connection; nullptr for any other or a closed one.
+pg_conn* pgConnection(const QSqlDatabase& db);
 
 // The outcome of a statement run with its values as real bound parameters.
 struct BoundResult {
@@ -28,6 +33,10 @@ BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringL
 BoundResult execBoundBytes(const QSqlDatabase& db, const QString& sql, const QStringList& values,
                            const QByteArray& bytes);
 // ---- end of byte columns ----
+// Runs a "COPY ... FROM STDIN" statement on an open PostgreSQL connection and sends `rows` (COPY
+// text format, one line per row) as its data: the fastest way to load many rows. On failure the
+// server's message and state are in the result; the rows sent are then not stored.
+BoundResult copyIn(const QSqlDatabase& db, const QString& sql, const QByteArray& rows);
 
 // The transaction state of a QPSQL connection as libpq tracks it.
 enum class PgTransactionState { Unknown, Idle, Active, InTransaction, InError };

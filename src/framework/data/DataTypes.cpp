@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <cmath>
 
 namespace kerva::data {
@@ -270,6 +271,61 @@ QString asString(const QVariant& value, TFieldType t) {
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:
         return value.toString();
+    }
+}
+
+void appendCopyText(QByteArray& out, const QVariant& value) {
+    if (value.isNull()) {
+        out += "\\N";
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+        out += QByteArray::number(value.toLongLong());
+        return;
+    case QMetaType::ULongLong:
+        out += QByteArray::number(value.toULongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // the shortest text that reads back as the same double
+        out += QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return;
+    case QMetaType::Bool:
+        out += value.toBool() ? "t" : "f";
+        return;
+    case QMetaType::QDate:
+        out += value.toDate().toString(Qt::ISODate).toLatin1();
+        return;
+    case QMetaType::QDateTime:
+        out += value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        return;
+    default:
+        break;
+    }
+    const QByteArray text = value.toString().toUtf8();
+    out.reserve(out.size() + text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
     }
 }
 

@@ -35,6 +35,11 @@ QVariant coerce(const QVariant& value, TFieldType t);
 // text with its quotes doubled. Values never reach a statement any other way.
 QString sqlLiteral(const QVariant& value, TFieldType t);
 
+// Appends the value as one field of a COPY text-format row: \N for null, texts in UTF-8 with
+// backslash, tab, line feed and carriage return escaped, numbers as digits with a decimal point,
+// dates "yyyy-mm-dd". The caller separates fields by tabs and ends rows with a line feed.
+void appendCopyText(QByteArray& out, const QVariant& value);
+
 // The SQL expression of a column's value as a Brazilian user reads it, for comparisons by text
 // (LIKE) in the lookups and the criteria filter: numbers with a decimal comma and no thousands
 // separator ("104,00", as the server writes them otherwise), dates "dd/mm/yyyy", date and time

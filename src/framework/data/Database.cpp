@@ -152,6 +152,12 @@ int TDatabase::ExecBytes(const QString& sql, const QStringList& values, const QB
     return r.value.toInt();
 }
 // ---- end of byte columns ----
+void TDatabase::CopyIn(const QString& copyStatement, const QByteArray& rows) {
+    checkConnection();
+    const kerva::BoundResult r = kerva::copyIn(Connection(), copyStatement, rows);
+    if (!r.ok)
+        throw EDatabaseError(r.error, r.sqlState);
+}
 
 void TDatabase::Rollback() {
     if (!Connected() || !InTransaction())

@@ -54,6 +54,9 @@ public:
     // Returns the number of rows it affected; raises EDatabaseError on failure.
     int ExecBytes(const QString& sql, const QStringList& values, const QByteArray& bytes);
     // ---- end of byte columns ----
+    // Loads rows in bulk: `copyStatement` is a "COPY table (columns) FROM STDIN" and `rows` its
+    // data in COPY text format (kerva::data::appendCopyText). Raises EDatabaseError on failure.
+    void CopyIn(const QString& copyStatement, const QByteArray& rows);
 
     // Runs a statement (forward only, numeric as double) and returns the executed query; raises
     // EDatabaseError with the server's message on failure. Used by the data layer.

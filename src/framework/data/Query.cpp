@@ -3,6 +3,7 @@
 #include "framework/core/DisplayFormat.h"
 #include "framework/core/Exceptions.h"
 #include "framework/data/Database.h"
+#include "framework/data/PgResult.h"
 #include "framework/data/UpdateSQL.h"
 
 #include <QRegularExpression>
@@ -15,6 +16,18 @@ using namespace kerva::data;
 
 namespace {
 const QVariant nullVariant;
+
+// While Open asks runStatement for the statement to run, the text lands here instead of being
+// run through the driver, so that Open can fetch its rows straight from libpq.
+QString* statementWanted = nullptr;
+
+QSqlQuery runFinal(TDatabase& db, const QString& sql) {
+    if (statementWanted) {
+        *statementWanted = sql;
+        return QSqlQuery();
+    }
+    return db.run(sql);
+}
 
 // First word of a statement, past comments and blanks.
 QString leadingVerb(const QString& sql) {
@@ -211,21 +224,33 @@ void TQuery::Open() {
         m_params.Rebuild(parsed.names());
         m_paramsDirty = false;
     }
-    QSqlQuery q = runStatement(db, parsed);
-    if (!q.isSelect())
+    // The rows come straight from libpq, converted once into the row store; the driver only runs
+    // a statement when libpq cannot take it at that moment.
+    QString text;
+    {
+        statementWanted = &text;
+        struct Reset {
+            ~Reset() { statementWanted = nullptr; }
+        } reset;
+        runStatement(db, parsed);
+    }
+    std::unique_ptr<PgResult> result = PgResult::exec(db, text);
+    QSqlQuery q;
+    if (!result)
+        q = db.run(text);
+    if (result ? !result->returnsRows() : !q.isSelect())
         throw Exception(QStringLiteral("%1: a instrução não devolve registros").arg(objectName()));
 
     // fields: the ones already known keep their settings (display format, handlers, ...)
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
+    const QSqlRecord rec = result ? QSqlRecord() : q.record();
+    const int n = result ? result->columnCount() : rec.count();
     std::map<QString, std::unique_ptr<TField>> old;
     for (auto& f : m_fields)
         old[f->m_name.toUpper()] = std::move(f);
     m_fields.clear();
     std::vector<TFieldType> types(size_t(n), ftUnknown);
     for (int i = 0; i < n; ++i) {
-        const QSqlField sf = rec.field(i);
-        const QString columnName = sf.name();
+        const QString columnName = result ? result->columnName(i) : rec.field(i).name();
         QString name = columnName.toUpper();
         // a repeated column name gets a suffix, as a second DATA_VENCIMENTO becomes DATA_VENCIMENTO_1
         if (std::any_of(m_fields.begin(), m_fields.end(), [&](auto& f) { return f->m_name == name; })) {
@@ -235,9 +260,10 @@ void TQuery::Open() {
                 ++k;
             name += "_" + QString::number(k);
         }
-        const TFieldType t = fieldTypeOf(sf.metaType());
+        const TFieldType t = fieldTypeOf(result ? result->columnType(i) : rec.field(i).metaType());
         types[size_t(i)] = t;
-        const int size = sf.length() > 0 ? sf.length() : 0;
+        const int length = result ? result->columnLength(i) : rec.field(i).length();
+        const int size = length > 0 ? length : 0;
         std::unique_ptr<TField> f;
         auto it = old.find(name);
         if (it != old.end()) {
@@ -256,18 +282,30 @@ void TQuery::Open() {
 
     m_rows.clear();
     m_deleted.clear();
-    int origin = 0;
-    while (q.next()) {
-        Row r;
-        r.values.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            QVariant v = q.value(i);
-            if (types[size_t(i)] == ftLargeint && v.typeId() == QMetaType::ULongLong)
-                v = QVariant(qlonglong(v.toULongLong()));
-            r.values.append(std::move(v));
+    if (result) {
+        const int count = result->rowCount();
+        m_rows.resize(size_t(count));
+        for (int r = 0; r < count; ++r) {
+            Row& row = m_rows[size_t(r)];
+            row.values.reserve(n);
+            result->appendRow(r, row.values);
+            row.origin = r;
         }
-        r.origin = origin++;
-        m_rows.push_back(std::move(r));
+        result.reset();
+    } else {
+        int origin = 0;
+        while (q.next()) {
+            Row r;
+            r.values.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                QVariant v = q.value(i);
+                if (types[size_t(i)] == ftLargeint && v.typeId() == QMetaType::ULongLong)
+                    v = QVariant(qlonglong(v.toULongLong()));
+                r.values.append(std::move(v));
+            }
+            r.origin = origin++;
+            m_rows.push_back(std::move(r));
+        }
     }
     m_cur = m_rows.empty() ? -1 : 0;
     m_bof = true;
@@ -309,6 +347,7 @@ void TQuery::ExecSQL() {
 
 namespace {
 int preparedCounter = 0;
+
 constexpr int MaxPreparedForms = 8;
 
 // Statements PREPARE takes; anything else (CALL, SET, DO, ...) always runs as text.
@@ -332,7 +371,7 @@ QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
     }
     ++m_prepRuns;
     if (m_prepNever || m_prepRuns < 2)
-        return db.run(bindSql(parsed, m_params));
+        return runFinal(db, bindSql(parsed, m_params));
 
     const QStringList names = parsed.names();
     QStringList literals, types;
@@ -344,7 +383,7 @@ QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
         literals << sqlLiteral(prm.Value(), prm.DataType());
         types << literalType(literals.last(), prm.DataType());
         if (types.last().isEmpty())
-            return db.run(bindSql(parsed, m_params));
+            return runFinal(db, bindSql(parsed, m_params));
     }
     const QString form = types.join(',');
 
@@ -357,12 +396,12 @@ QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
         m_prepConnection = db.ConnectionName();
     }
     if (!session || m_prepRefused.contains(form))
-        return db.run(bindSql(parsed, m_params));
+        return runFinal(db, bindSql(parsed, m_params));
 
     QString name = m_prepared.value(form);
     if (name.isEmpty()) {
         if (m_prepared.size() >= MaxPreparedForms)
-            return db.run(bindSql(parsed, m_params));
+            return runFinal(db, bindSql(parsed, m_params));
         name = QStringLiteral("kerva_q%1").arg(++preparedCounter);
         switch (prepare(db, name, types, positionalSql(parsed))) {
         case PrepareResult::Prepared:
@@ -370,12 +409,12 @@ QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
             break;
         case PrepareResult::Refused:
             m_prepRefused << form;
-            return db.run(bindSql(parsed, m_params));
+            return runFinal(db, bindSql(parsed, m_params));
         case PrepareResult::Unavailable:
-            return db.run(bindSql(parsed, m_params));
+            return runFinal(db, bindSql(parsed, m_params));
         }
     }
-    return db.run("EXECUTE " + name + " (" + literals.join(", ") + ")");
+    return runFinal(db, "EXECUTE " + name + " (" + literals.join(", ") + ")");
 }
 
 TQuery::PrepareResult TQuery::prepare(TDatabase& db, const QString& name, const QStringList& types,
