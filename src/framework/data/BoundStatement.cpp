@@ -19,13 +19,30 @@ PGconn* pgConnection(const QSqlDatabase& db) {
     return *static_cast<PGconn* const*>(h.constData());
 }
 
+namespace {
+// the server's message and state of a failed statement (of the connection when there is no result)
+void fail(BoundResult& r, PGconn* conn, PGresult* res) {
+    const char* primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    r.ok = false;
+    r.error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+    r.sqlState = QString::fromLatin1(state ? state : "");
+}
+
+// the libpq connection behind `db`, or nullptr with the error in `r`
+PGconn* conexao(const QSqlDatabase& db, BoundResult& r) {
+    PGconn* conn = pgConnection(db);
+    if (!conn)
+        r.error = QStringLiteral("conexão PostgreSQL não disponível");
+    return conn;
+}
+} // namespace
+
 BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringList& values) {
     BoundResult r;
-    PGconn* conn = pgConnection(db);
-    if (!conn) {
-        r.error = QStringLiteral("conexão PostgreSQL não disponível");
+    PGconn* conn = conexao(db, r);
+    if (!conn)
         return r;
-    }
     const QByteArray text = sql.toUtf8();
     std::vector<QByteArray> utf8;
     utf8.reserve(size_t(values.size()));
@@ -45,10 +62,7 @@ BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringL
             r.value = QString::fromUtf8(PQgetvalue(res, 0, 0));
         }
     } else {
-        const char* primary = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
-        const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
-        r.error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
-        r.sqlState = QString::fromLatin1(state ? state : "");
+        fail(r, conn, res);
     }
     PQclear(res);
     return r;
@@ -58,11 +72,9 @@ BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringL
 BoundResult execBoundBytes(const QSqlDatabase& db, const QString& sql, const QStringList& values,
                            const QByteArray& bytes) {
     BoundResult r;
-    PGconn* conn = pgConnection(db);
-    if (!conn) {
-        r.error = QStringLiteral("conexão PostgreSQL não disponível");
+    PGconn* conn = conexao(db, r);
+    if (!conn)
         return r;
-    }
     const QByteArray text = sql.toUtf8();
     std::vector<QByteArray> utf8;
     utf8.reserve(size_t(values.size()));
@@ -88,33 +100,18 @@ BoundResult execBoundBytes(const QSqlDatabase& db, const QString& sql, const QSt
         if (r.value.isEmpty())
             r.value = QStringLiteral("0");
     } else {
-        const char* primary = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
-        const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
-        r.error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
-        r.sqlState = QString::fromLatin1(state ? state : "");
+        fail(r, conn, res);
     }
     PQclear(res);
     return r;
 }
 // ---- end of byte columns ----
 
-namespace {
-void fail(BoundResult& r, PGconn* conn, PGresult* res) {
-    const char* primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-    r.ok = false;
-    r.error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
-    r.sqlState = QString::fromLatin1(state ? state : "");
-}
-} // namespace
-
 BoundResult copyIn(const QSqlDatabase& db, const QString& sql, const QByteArray& rows) {
     BoundResult r;
-    PGconn* conn = pgConnection(db);
-    if (!conn) {
-        r.error = QStringLiteral("conexão PostgreSQL não disponível");
+    PGconn* conn = conexao(db, r);
+    if (!conn)
         return r;
-    }
     PGresult* res = PQexec(conn, sql.toUtf8().constData());
     if (PQresultStatus(res) != PGRES_COPY_IN) {
         fail(r, conn, res);
