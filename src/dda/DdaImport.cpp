@@ -389,11 +389,14 @@ DdaImportResult DdaImport::grava(DdaReader& reader, int empresa, std::optional<q
             lote.envia();
             // the progress moves by batch; the user's stop is heard between batches
             if (m_progress)
-                for (int n = antes + 1; n <= lote.enviados(); ++n)
+                for (int n = antes + 1; n <= lote.enviados() && n < reader.itemCount(); ++n)
                     if (!m_progress->step(n))
                         throw Recusa{mtInformation, ddamsg::importacaoCancelada()};
         }
         lote.grava(resultado);
+        // the last step waits for the store of the whole file, so the bar is full only then
+        if (m_progress && reader.itemCount() > 0 && !m_progress->step(reader.itemCount()))
+            throw Recusa{mtInformation, ddamsg::importacaoCancelada()};
 
         // the whole text as a bound value: megabytes that the server need not scan as a literal
         m_db.ScalarBound(

@@ -32,7 +32,8 @@ struct DdaImportResult {
 
 // Shows how far the import is and lets the user stop it. The import calls begin once the file
 // has passed its checks, step for every stored item (the items of a batch one after the other,
-// once the batch is stored) and end on every path.
+// once the batch is stored; the last item's once the whole file is stored and matched) and end
+// on every path.
 class DdaImportProgressHook {
 public:
     virtual ~DdaImportProgressHook() = default;

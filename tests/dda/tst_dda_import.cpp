@@ -694,6 +694,41 @@ private Q_SLOTS:
         QCOMPARE(itens(), itensAntes);
     }
 
+    // The bar is full only once the whole file is stored and matched; a stop on that last step
+    // still rolls everything back.
+    void lastStepAfterTheStore() {
+        QList<QByteArray> linhas{cabecalho500(955)};
+        for (int i = 0; i < 5; ++i)
+            linhas << detalhe500("12345678000195", 2000 + i, "00000000");
+        linhas << trailer500();
+        const int arquivosAntes = arquivos(), itensAntes = itens();
+        ScriptedDialogService dialogos;
+        dialogos.setDefaultAnswer(mrOk);
+        struct Para : DdaImportProgressHook {
+            TDatabase* db = nullptr;
+            QString gravadosNoUltimo;
+            void begin(int, int) override {}
+            bool step(int n) override {
+                if (n < 5)
+                    return true;
+                // the import's own session sees what its transaction wrote so far
+                gravadosNoUltimo = db->ScalarBound(
+                    "SELECT count(*) FROM kerva_fin.importacao_dda_item WHERE id_importacao_dda = "
+                    "(SELECT max(id_importacao_dda) FROM kerva_fin.importacao_dda)",
+                    {});
+                return false;
+            }
+            void end() override {}
+        } para;
+        para.db = m_db;
+        const auto e = importa(escreve(junta(linhas)), 1, "BR", "CNAB500", &para);
+        QVERIFY2(e.abortou, qPrintable(e.erro));
+        QCOMPARE(para.gravadosNoUltimo, QString("5"));
+        QCOMPARE(dialogos.messages(), QStringList{ddamsg::importacaoCancelada()});
+        QCOMPARE(arquivos(), arquivosAntes);
+        QCOMPARE(itens(), itensAntes);
+    }
+
     // Two sessions import the same file at once: it is stored once, the other one says why.
     void twoSessions() {
         QSqlDatabase segunda = m_tdb->connect("segunda_sessao");
