@@ -30,17 +30,17 @@ class tst_translations : public QObject {
             if (!xml.isStartElement())
                 continue;
             if (xml.name() == u"name")
-                context = xml.readElementText();
+                context = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             else if (xml.name() == u"message")
                 e = Entry{context, {}, {}, false};
             else if (xml.name() == u"source")
-                e.source = xml.readElementText();
+                e.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             else if (xml.name() == u"translation") {
                 const QStringView type = xml.attributes().value(QStringLiteral("type"));
                 if (type == u"obsolete" || type == u"vanished")
                     continue;
                 e.unfinished = type == u"unfinished";
-                e.translation = xml.readElementText();
+                e.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 out << e;
             }
         }
