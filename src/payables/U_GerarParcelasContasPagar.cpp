@@ -15,6 +15,7 @@
 #include "framework/widgets/ToolBar.h"
 #include "host/Funcoes.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Interno.h"
 #include "payables/regras/RegrasParcelas.h"
 #include "util/RegrasModalidade.h"
 
@@ -30,6 +31,8 @@
 #include <QToolButton>
 
 using kerva::payables::MetodoVencimento;
+
+using kerva::payables::detalhe::Escalar;
 
 namespace {
 
@@ -51,14 +54,6 @@ QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto) {
     auto* l = new QLabel(texto, pai);
     l->setObjectName(QString::fromLatin1(nome));
     return l;
-}
-
-QVariant Valor(const QString& sql, const QVariantMap& valores) {
-    TQuery q;
-    q.SQL.SetText(sql);
-    BindValues(q, valores);
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
 QGroupBox* Grupo(QWidget* pai, const char* nome, const QString& titulo, QButtonGroup*& grupo,
@@ -388,9 +383,9 @@ void TF_GerarParcelasContasPagar::GravaParcela(double origem, double chave, cons
 
         // its distribution: the source's rows, the last one taking the difference to the value
         const bool jaTem =
-            !Valor(QStringLiteral("SELECT 1 FROM KERVA_FIN.CUSTO_TITULO_PAGAR\n"
-                                  " WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS NUMERIC) LIMIT 1"),
-                   {{QStringLiteral("CHAVE"), chave}})
+            !Escalar(QStringLiteral("SELECT 1 FROM KERVA_FIN.CUSTO_TITULO_PAGAR\n"
+                                    " WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS NUMERIC) LIMIT 1"),
+                     {{QStringLiteral("CHAVE"), chave}})
                  .isNull();
         if (!jaTem) {
             TQuery linhas;
@@ -465,7 +460,7 @@ void TF_GerarParcelasContasPagar::B_OKClick() {
         Abort();
     }
     const auto meses = [](const QDate& data, int parcela) {
-        return Valor(
+        return Escalar(
                    QStringLiteral("SELECT kerva.add_months(CAST(:DATA AS DATE), CAST(:PARCELA AS INTEGER))"),
                    {{QStringLiteral("DATA"), data}, {QStringLiteral("PARCELA"), parcela}})
             .toDate();
@@ -498,20 +493,21 @@ void TF_GerarParcelasContasPagar::B_OKClick() {
         }
         // 5.5
         const double chave =
-            Valor(QStringLiteral("SELECT NEXTVAL('KERVA_FIN.SQ_TITULO_PAGAR') AS SEQUENCIAL"), {}).toDouble();
+            Escalar(QStringLiteral("SELECT NEXTVAL('KERVA_FIN.SQ_TITULO_PAGAR') AS SEQUENCIAL"), {})
+                .toDouble();
         // 5.6
         qint64 valorParcela = valor;
         if (origem != QLatin1String("P")) {
-            const QVariant resto =
-                Valor(QStringLiteral("SELECT COALESCE(N.VALOR_TOTAL - SUM(COALESCE(T.VALOR, 0)), 0)\n"
-                                     "  FROM KERVA_MAT.NOTA_ENTRADA N\n"
-                                     "  JOIN KERVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_NOTA_ENTRADA = "
-                                     "N.SEQUENCIAL_NOTA_ENTRADA\n"
-                                     " WHERE N.SEQUENCIAL_NOTA_ENTRADA = (SELECT S.SEQUENCIAL_NOTA_ENTRADA\n"
-                                     "          FROM KERVA_FIN.TITULO_PAGAR S\n"
-                                     "         WHERE S.SEQUENCIAL_TITULO_PAGAR = CAST(:FONTE AS NUMERIC))\n"
-                                     " GROUP BY N.VALOR_TOTAL"),
-                      {{QStringLiteral("FONTE"), fonte}});
+            const QVariant resto = Escalar(
+                QStringLiteral("SELECT COALESCE(N.VALOR_TOTAL - SUM(COALESCE(T.VALOR, 0)), 0)\n"
+                               "  FROM KERVA_MAT.NOTA_ENTRADA N\n"
+                               "  JOIN KERVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_NOTA_ENTRADA = "
+                               "N.SEQUENCIAL_NOTA_ENTRADA\n"
+                               " WHERE N.SEQUENCIAL_NOTA_ENTRADA = (SELECT S.SEQUENCIAL_NOTA_ENTRADA\n"
+                               "          FROM KERVA_FIN.TITULO_PAGAR S\n"
+                               "         WHERE S.SEQUENCIAL_TITULO_PAGAR = CAST(:FONTE AS NUMERIC))\n"
+                               " GROUP BY N.VALOR_TOTAL"),
+                {{QStringLiteral("FONTE"), fonte}});
             valorParcela = kerva::payables::ValorParcela(valor, i, n, false, kerva::Centavos(resto));
             if (i == n && valorParcela != valor)
                 Label7->setText(
@@ -537,13 +533,13 @@ void TF_GerarParcelasContasPagar::B_OKClick() {
         v_numero_titulo = kerva::payables::NumeroParcela(numero, contador);
         // 5.8
         const QVariant existe =
-            Valor(QStringLiteral("SELECT COUNT(*) FROM KERVA_FIN.TITULO_PAGAR T, KERVA_FIN.TITULO_PAGAR S\n"
-                                 " WHERE S.SEQUENCIAL_TITULO_PAGAR = CAST(:FONTE AS NUMERIC)\n"
-                                 "   AND T.NUMERO_TITULO = CAST(:NUMERO AS VARCHAR)\n"
-                                 "   AND T.CODIGO_EMPRESA = S.CODIGO_EMPRESA\n"
-                                 "   AND T.SEQUENCIAL_ESPECIE_TITULO = S.SEQUENCIAL_ESPECIE_TITULO\n"
-                                 "   AND T.CODIGO_FORNECEDOR = S.CODIGO_FORNECEDOR"),
-                  {{QStringLiteral("FONTE"), fonte}, {QStringLiteral("NUMERO"), v_numero_titulo}});
+            Escalar(QStringLiteral("SELECT COUNT(*) FROM KERVA_FIN.TITULO_PAGAR T, KERVA_FIN.TITULO_PAGAR S\n"
+                                   " WHERE S.SEQUENCIAL_TITULO_PAGAR = CAST(:FONTE AS NUMERIC)\n"
+                                   "   AND T.NUMERO_TITULO = CAST(:NUMERO AS VARCHAR)\n"
+                                   "   AND T.CODIGO_EMPRESA = S.CODIGO_EMPRESA\n"
+                                   "   AND T.SEQUENCIAL_ESPECIE_TITULO = S.SEQUENCIAL_ESPECIE_TITULO\n"
+                                   "   AND T.CODIGO_FORNECEDOR = S.CODIGO_FORNECEDOR"),
+                    {{QStringLiteral("FONTE"), fonte}, {QStringLiteral("NUMERO"), v_numero_titulo}});
         if (existe.toInt() > 0) {
             MessageDlg(
                 QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo número, "

@@ -75,14 +75,6 @@ void EscreveAtualizacaoCusto(TUpdateSQL& u) {
                        " WHERE ID_CUSTO_TITULO_PAGAR = CAST(:OLD_ID_CUSTO_TITULO_PAGAR AS NUMERIC)"));
 }
 
-QVariant Valor(const QString& sql, const QVariantMap& parametros) {
-    TQuery q;
-    q.SQL.SetText(sql);
-    BindValues(q, parametros);
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-}
-
 // F3 in the table edit clicks the table lookup button.
 class TeclaF3 : public QObject {
 public:
@@ -256,9 +248,9 @@ QString TF_Titulo_Pagar_Detalhe::TextoADistribuir() const {
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::ValorGravado() const {
-    return Valor(QStringLiteral("SELECT VALOR FROM KERVA_FIN.TITULO_PAGAR\n"
-                                " WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS NUMERIC)"),
-                 {{QStringLiteral("CHAVE"), Chave()}});
+    return Escalar(QStringLiteral("SELECT VALOR FROM KERVA_FIN.TITULO_PAGAR\n"
+                                  " WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS NUMERIC)"),
+                   {{QStringLiteral("CHAVE"), Chave()}});
 }
 
 // --- permission and buttons ------------------------------------------------------------------------
@@ -511,16 +503,16 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     if (AtivaOuDesativa != 1 || Campo("VALOR").AsFloat() == 0)
         return true;
     const QVariant obrigatorio =
-        Valor(QStringLiteral("SELECT OBRIGATORIO_RATEIO_CUSTO_PAGAR FROM KERVA_FIN.ESPECIE_TITULO\n"
-                             " WHERE CODIGO_ESPECIE = :ESPECIE"),
-              {{QStringLiteral("ESPECIE"), Campo("CODIGO_ESPECIE").AsString()}});
+        Escalar(QStringLiteral("SELECT OBRIGATORIO_RATEIO_CUSTO_PAGAR FROM KERVA_FIN.ESPECIE_TITULO\n"
+                               " WHERE CODIGO_ESPECIE = :ESPECIE"),
+                {{QStringLiteral("ESPECIE"), Campo("CODIGO_ESPECIE").AsString()}});
     if (obrigatorio.toInt() != 1 || (aprovacao && !altera_distribuicao))
         return true;
     // 1.-2. the stored rows against the title's value, at two decimals through their texts
     const double distribuido =
-        Valor(QStringLiteral("SELECT COALESCE(SUM(VALOR), 0) FROM KERVA_FIN.CUSTO_TITULO_PAGAR\n"
-                             " WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS NUMERIC)"),
-              {{QStringLiteral("CHAVE"), Chave()}})
+        Escalar(QStringLiteral("SELECT COALESCE(SUM(VALOR), 0) FROM KERVA_FIN.CUSTO_TITULO_PAGAR\n"
+                               " WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS NUMERIC)"),
+                {{QStringLiteral("CHAVE"), Chave()}})
             .toDouble();
     const double valor = Campo("VALOR").AsFloat();
     if (kerva::payables::RateioConfere(valor, distribuido))

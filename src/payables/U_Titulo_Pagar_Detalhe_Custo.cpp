@@ -99,14 +99,6 @@ bool Existe(const QString& sql, const QVariantMap& valores) {
     return !q.IsEmpty();
 }
 
-QVariant Valor(const QString& sql, const QVariantMap& valores) {
-    TQuery q;
-    q.SQL.SetText(sql);
-    BindValues(q, valores);
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-}
-
 // Linked, in the unified chart: the cost object is linked to a ledger account whose code is the
 // commitment (of the title's company or its head company); `ativo`: an active object; `usuario`:
 // one the user may use.
@@ -346,9 +338,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow() {
     lblEmpenho->setText(Unificado() ? tr("Conta Contábil") : tr("Empenho"));
     L_Conta_Contabil->setVisible(!Unificado());
     // 7.
-    const QVariant historico = Valor(S("SELECT VALOR_N FROM KERVA_FIS.PARAMETRO_CONTABIL WHERE NOME = "
-                                       "'p$_visualiza_historico_titulo_pagar'"),
-                                     {});
+    const QVariant historico = Escalar(S("SELECT VALOR_N FROM KERVA_FIS.PARAMETRO_CONTABIL WHERE NOME = "
+                                         "'p$_visualiza_historico_titulo_pagar'"),
+                                       {});
     Panelhistorico->setVisible(!historico.isNull() && historico.toDouble() == 1.0);
     MostraADistribuir(d->TextoADistribuir());
 }
@@ -435,7 +427,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::MostraContaContabil(bool soVinculado) {
         L_Conta_Contabil->clear();
         return;
     }
-    const QVariant conta = Valor(
+    const QVariant conta = Escalar(
         S("SELECT CAST(CC.CONTA AS VARCHAR) || ' - ' || CC.DESCRICAO FROM KERVA_FIS.CONTA_CONTABIL CC\n"
           " WHERE CC.CONTA = KERVA_FIN.PROCURA_CONTA_EMPENHO(CAST(:EMPENHO AS NUMERIC),\n"
           "         CAST(:EMPRESA AS NUMERIC), CAST(:OBJETO AS NUMERIC)) AND ") +
@@ -556,11 +548,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::ChecaMinimoVencimento() {
     int minimo = p.IsEmpty() ? 0 : p.FieldByName(QStringLiteral("DIAS_MINIMO_VENCIMENTO")).AsInteger();
     const int dias = p.IsEmpty() ? 0 : p.FieldByName(QStringLiteral("DIAS")).AsInteger();
     const QVariant porEmpenho =
-        Valor(S("SELECT MIN(PE.DIAS_MINIMO_VENCIMENTO) FROM KERVA_FIN.PARAMETROS_EMPENHO PE\n"
-                "  JOIN KERVA_FIN.PARAMETROS P ON P.ID_PARAMETRO = PE.ID_PARAMETRO\n"
-                " WHERE PE.CODIGO_EMPENHO = CAST(:EMPENHO AS NUMERIC)\n"
-                "   AND P.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)"),
-              Valores());
+        Escalar(S("SELECT MIN(PE.DIAS_MINIMO_VENCIMENTO) FROM KERVA_FIN.PARAMETROS_EMPENHO PE\n"
+                  "  JOIN KERVA_FIN.PARAMETROS P ON P.ID_PARAMETRO = PE.ID_PARAMETRO\n"
+                  " WHERE PE.CODIGO_EMPENHO = CAST(:EMPENHO AS NUMERIC)\n"
+                  "   AND P.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)"),
+                Valores());
     if (!porEmpenho.isNull() && porEmpenho.toInt() >= 0)
         minimo = porEmpenho.toInt();
     if (minimo <= 0 || dias >= minimo)

@@ -2,11 +2,11 @@
 // holder's title query, what follows a post and entering edit state, "&Grava", the intermediate
 // save of the sub-screens, the closing question and installment generation.
 
+#include "framework/core/DisplayFormat.h"
 #include "framework/core/Exceptions.h"
 #include "framework/data/Database.h"
 #include "framework/widgets/DialogService.h"
 #include "host/Funcoes.h"
-#include "framework/core/DisplayFormat.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -41,11 +41,6 @@ Linha LeLinha(const QString& sql, const QVariantMap& parametros) {
     for (int i = 0; i < q.FieldCount(); ++i)
         l.valores.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
     return l;
-}
-
-QVariant Escalar(const QString& sql, const QVariantMap& parametros) {
-    const Linha l = LeLinha(sql, parametros);
-    return l.encontrada && !l.valores.isEmpty() ? l.valores.first() : QVariant();
 }
 
 [[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo, QWidget* foco = nullptr) {

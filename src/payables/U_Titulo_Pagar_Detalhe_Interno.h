@@ -1,6 +1,7 @@
 #pragma once
 
-// Building blocks shared by the files of the payable detail screen (not used elsewhere).
+// Building blocks shared by the files of the payable detail screen and its sub-screens (not used
+// elsewhere).
 
 #include "framework/data/Query.h"
 #include "framework/data/UpdateSQL.h"
@@ -21,6 +22,10 @@
 #include <QVBoxLayout>
 
 namespace kerva::payables::detalhe {
+
+// The first column of the statement's first row (null without one), its named parameters bound
+// from `valores`.
+QVariant Escalar(const QString& sql, const QVariantMap& valores = {});
 
 // The holder's data source: the detail's controls show the holder's title record.
 TDataSource* FonteTitulo(QWidget* detalhe);

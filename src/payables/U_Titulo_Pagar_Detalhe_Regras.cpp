@@ -21,16 +21,15 @@
 
 using namespace kerva::payables::detalhe;
 
-namespace {
-
-// The first column of the statement's first row (null without one).
-QVariant Escalar(const QString& sql, const QVariantMap& valores = {}) {
+QVariant kerva::payables::detalhe::Escalar(const QString& sql, const QVariantMap& valores) {
     TQuery q;
     q.SQL.SetText(sql);
     BindValues(q, valores);
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
+
+namespace {
 
 qint64 Centavos(const TField& f) {
     return std::llround(f.AsFloat() * 100.0);
