@@ -3,12 +3,15 @@
 // in place) in the same run on the same database. The screen works as the application does (a
 // login user, the role enabled after the password check), first with the row-level policies of
 // the tables in force, then with them switched off, so that their cost shows. A bare libpq client
-// (the same statement, every value read) and psql run it in the same run. Prints the medians and
-// their ratios; exits 1 when the screen takes more than twice as long as the bare client.
+// (the same statement, every value read) runs it in the same run on the screen's own session, so
+// under the same role and policies; psql runs it as the administrator, who bypasses the policies.
+// Prints the medians and their ratios; exits 1 when the screen takes more than twice as long as
+// the bare client.
 // Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_screen
 #include "TestDb.h"
 
 #include "dda/U_IntegracaoDDA.h"
+#include "framework/data/BoundStatement.h"
 #include "framework/data/ConnectionSettings.h"
 #include "framework/data/Database.h"
 #include "framework/data/Params.h"
@@ -81,11 +84,10 @@ public:
 
 } // namespace
 
-// The bare client: the statement's whole result through libpq, every value's bytes read. The
-// connection is opened before the clock starts, as the screen's is.
-double cliente(const QString& conninfo, const QString& sql, bool& ok) {
-    PGconn* c = PQconnectdb(conninfo.toUtf8().constData());
-    ok = PQstatus(c) == CONNECTION_OK;
+// The bare client: the statement's whole result through libpq, every value's bytes read, on the
+// screen's own connection (its user, role and session settings).
+double cliente(PGconn* c, const QString& sql, bool& ok) {
+    ok = c && PQstatus(c) == CONNECTION_OK;
     QElapsedTimer t;
     t.start();
     PGresult* res = ok ? PQexec(c, sql.toUtf8().constData()) : nullptr;
@@ -102,7 +104,6 @@ double cliente(const QString& conninfo, const QString& sql, bool& ok) {
     }
     PQclear(res);
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    PQfinish(c);
     ok = ok && bytes > 0;
     return ms;
 }
@@ -153,7 +154,7 @@ Medida mede(kt::TestDatabase& tdb, TF_IntegracaoDDA* form) {
             psql.push_back(double(t.nsecsElapsed()) / 1e6);
 
         bool ok = false;
-        const double c = cliente(kt::adminConninfo() + " dbname=" + tdb.name(), sql, ok);
+        const double c = cliente(kerva::pgConnection(lista->Database().Connection()), sql, ok);
         if (!ok) {
             m.ok = false;
             break;
@@ -208,7 +209,8 @@ int main(int argc, char** argv) {
             "rows shown: %d of the statement's %d\n"
             "screen with the row-level policies (B_LocalizaClick to first painted rows, median of 5): "
             "%.1f ms\n"
-            "bare libpq client (same statement, every value read, median of 5): %.1f ms\n"
+            "bare libpq client on the screen's session (same statement, every value read, median of 5): %.1f "
+            "ms\n"
             "psql -c (same statement, median of 5): %.1f ms\n"
             "ratio screen/libpq: %.2f (target <= 2)\nratio screen/psql: %.2f\n"
             "screen without the policies: %.1f ms (libpq %.1f ms, ratio %.2f; psql %.1f ms, ratio %.2f)\n"

@@ -1,7 +1,10 @@
 // Opening a query of 100,000 DDA items through the data layer, against a bare libpq client that
 // fetches the same statement and reads every value (the floor any client pays), and psql, in the
-// same run on the same database. Prints the times and their ratios; exits 1 when the layer takes
-// more than 1.5 times as long as the bare client.
+// same run on the same database. The layer is timed twice: opening the query (what a screen pays
+// before it shows the first rows) and opening it and reading every value through the query, as
+// the bare client does, which adds the conversion of every value into what the layer gives (texts
+// decoded, numbers and dates parsed): the bare client leaves them as bytes. Prints the times and
+// their ratios; exits 1 when opening takes more than 1.5 times as long as the bare client.
 #include "TestDb.h"
 
 #include "framework/data/ConnectionSettings.h"
@@ -65,21 +68,15 @@ double median(std::vector<double> v) {
 }
 
 // The bare client: one libpq connection, the statement's whole result, every value's bytes
-// read (their lengths summed, so that nothing is skipped). The connection is opened before the
-// clock starts, as the layer's is.
+// read (their lengths summed, so that nothing is skipped). The connection is opened once, before
+// the runs, and kept warm across them, as the layer's is.
 struct Cru {
     double ms = 0;
     int rows = 0;
     bool ok = false;
 };
-Cru cliente(const QString& conninfo) {
+Cru cliente(PGconn* c) {
     Cru r;
-    PGconn* c = PQconnectdb(conninfo.toUtf8().constData());
-    if (PQstatus(c) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_query: %s", PQerrorMessage(c));
-        PQfinish(c);
-        return r;
-    }
     QElapsedTimer t;
     t.start();
     PGresult* res = PQexec(c, kSelect);
@@ -92,10 +89,11 @@ Cru cliente(const QString& conninfo) {
                     bytes += std::strlen(PQgetvalue(res, i, j));
         r.rows = n;
         r.ok = bytes > 0;
+    } else {
+        std::fprintf(stderr, "bench_query: %s", PQerrorMessage(c));
     }
     PQclear(res);
     r.ms = double(t.nsecsElapsed()) / 1e6;
-    PQfinish(c);
     return r;
 }
 
@@ -126,8 +124,13 @@ int main(int argc, char** argv) {
         if (!db.open() || !exec(db, kTable) || !exec(db, kFill) || !exec(db, "VACUUM ANALYZE"))
             rc = 2;
 
+        PGconn* bare = PQconnectdb((conninfo + " dbname=" + dbname).toUtf8().constData());
+        if (PQstatus(bare) != CONNECTION_OK) {
+            std::fprintf(stderr, "bench_query: %s", PQerrorMessage(bare));
+            rc = 2;
+        }
         const int runs = 5;
-        std::vector<double> layer, psql, cru;
+        std::vector<double> layer, layerAll, psql, cru;
         int rows = 0;
         for (int i = 0; rc == 0 && i <= runs; ++i) {
             QElapsedTimer t;
@@ -142,6 +145,28 @@ int main(int argc, char** argv) {
             if (i > 0) // the first run warms the caches
                 layer.push_back(ms);
 
+            // every value read, as the bare client reads them: the texts' lengths summed
+            t.restart();
+            {
+                TQuery q;
+                q.SQL.Add(kSelect);
+                q.Open();
+                qsizetype chars = 0;
+                const int n = q.rowCount(), m = q.FieldCount();
+                for (int r = 0; r < n; ++r)
+                    for (int c = 0; c < m; ++c) {
+                        const QVariant v = q.cell(r, c);
+                        if (v.typeId() == QMetaType::QString)
+                            chars += static_cast<const QString*>(v.constData())->size();
+                        else
+                            chars += !v.isNull();
+                    }
+                if (chars == 0)
+                    rc = 2;
+            }
+            if (i > 0)
+                layerAll.push_back(double(t.nsecsElapsed()) / 1e6);
+
             QProcess p;
             p.setStandardOutputFile(QProcess::nullDevice());
             t.restart();
@@ -155,7 +180,7 @@ int main(int argc, char** argv) {
             if (i > 0)
                 psql.push_back(pms);
 
-            const Cru c = cliente(conninfo + " dbname=" + dbname);
+            const Cru c = cliente(bare);
             if (!c.ok || c.rows != 100000) {
                 rc = 2;
                 break;
@@ -164,15 +189,18 @@ int main(int argc, char** argv) {
                 cru.push_back(c.ms);
         }
         if (rc == 0) {
-            const double l = median(layer), s = median(psql), c = median(cru);
+            const double l = median(layer), a = median(layerAll), s = median(psql), c = median(cru);
             std::printf("rows: %d\nlayer (TQuery::Open, median of %d): %.1f ms\n"
+                        "layer, every value read (TQuery::Open and TQuery::cell, median of %d): %.1f ms\n"
                         "bare libpq client (same statement, every value read, median of %d): %.1f ms\n"
                         "psql -c (same statement, median of %d): %.1f ms\n"
-                        "ratio layer/libpq: %.2f (target <= 1.5)\nratio layer/psql: %.2f\n",
-                        rows, runs, l, runs, c, runs, s, l / c, l / s);
+                        "ratio layer/libpq: %.2f (target <= 1.5), every value read: %.2f\n"
+                        "ratio layer/psql: %.2f\n",
+                        rows, runs, l, runs, a, runs, c, runs, s, l / c, a / c, l / s);
             if (rows != 100000 || l > 1.5 * c)
                 rc = 1;
         }
+        PQfinish(bare);
         db.close();
     }
     QSqlDatabase::removeDatabase("Data_Base");

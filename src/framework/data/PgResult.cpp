@@ -130,6 +130,7 @@ PgResult::PgResult(pg_result* r) : m_result(r) {
         m_oids.push_back(PQftype(r, i));
         m_types.push_back(typeOf(m_oids.back()));
     }
+    m_recentes.resize(size_t(n));
 }
 
 PgResult::~PgResult() {
@@ -206,7 +207,7 @@ QVariant PgResult::value(int row, int column) const {
     const int len = PQgetlength(m_result, row, column);
     switch (type.id()) {
     case QMetaType::QString:
-        return QString::fromUtf8(s, len);
+        return text(column, s, len);
     case QMetaType::Int:
         return std::atoi(s);
     case QMetaType::LongLong:
@@ -244,32 +245,28 @@ QVariant PgResult::value(int row, int column) const {
     }
 }
 
-QString PgResult::text(int column, const char* s, int len) {
+QString PgResult::text(int column, const char* s, int len) const {
     if (len > Recentes::MaxBytes)
         return QString::fromUtf8(s, len);
     Recentes& r = m_recentes[size_t(column)];
+    if (r.desligado)
+        return QString::fromUtf8(s, len);
+    ++r.consultas;
     for (auto& e : r.entradas)
-        if (e.len == len && std::memcmp(e.bytes, s, size_t(len)) == 0)
+        if (e.len == len && std::memcmp(e.bytes, s, size_t(len)) == 0) {
+            ++r.acertos;
             return e.texto;
+        }
+    if (r.consultas >= 256 && r.acertos < r.consultas / 4) {
+        r.desligado = true;
+        return QString::fromUtf8(s, len);
+    }
     auto& e = r.entradas[size_t(r.proxima)];
     r.proxima = (r.proxima + 1) % Recentes::Entradas;
     e.len = len;
     std::memcpy(e.bytes, s, size_t(len));
     e.texto = QString::fromUtf8(s, len);
     return e.texto;
-}
-
-void PgResult::appendRow(int row, QVariantList& out) {
-    const int n = columnCount();
-    if (m_recentes.size() != size_t(n))
-        m_recentes.resize(size_t(n));
-    for (int c = 0; c < n; ++c) {
-        const QMetaType type = m_types[size_t(c)];
-        if (type.id() == QMetaType::QString && !PQgetisnull(m_result, row, c))
-            out.append(text(c, PQgetvalue(m_result, row, c), PQgetlength(m_result, row, c)));
-        else
-            out.append(value(row, c));
-    }
 }
 
 } // namespace kerva::data

@@ -14,9 +14,9 @@ struct pg_result;
 
 namespace kerva::data {
 
-// The whole result of one statement as libpq holds it, read straight into the values a query
-// keeps: no driver in between, no row-by-row results, one conversion per value from its text.
-// The values are those the Qt driver gives (numeric as double, typed nulls).
+// The whole result of one statement as libpq holds it: no driver in between, no row-by-row
+// results. A query keeps it as its rows and converts a value from its text when it is read,
+// into what the Qt driver gives (numeric as double, typed nulls).
 class PgResult {
 public:
     // Runs the statement on the handle's connection. nullptr when libpq cannot take it now (not
@@ -35,10 +35,9 @@ public:
     int columnLength(int column) const; // as the driver gives it: characters, digits, bytes, or -1
     int rowsAffected() const;
 
+    // Short texts that repeat in a column (codes, flags, names) share one string instead of
+    // each read getting its own.
     QVariant value(int row, int column) const;
-    // Every value of the row, in column order. Short texts that repeat in a column (codes,
-    // flags, names) share one string instead of each getting its own.
-    void appendRow(int row, QVariantList& out);
 
 private:
     explicit PgResult(pg_result* r);
@@ -53,13 +52,17 @@ private:
         };
         std::array<Entrada, Entradas> entradas;
         int proxima = 0;
+        // a column whose texts seldom repeat (keys, numbers) stops looking after a while
+        int consultas = 0;
+        int acertos = 0;
+        bool desligado = false;
     };
-    QString text(int column, const char* s, int len);
+    QString text(int column, const char* s, int len) const;
 
     pg_result* m_result;
     std::vector<QMetaType> m_types;
     std::vector<unsigned> m_oids;
-    std::vector<Recentes> m_recentes;
+    mutable std::vector<Recentes> m_recentes;
 };
 
 } // namespace kerva::data

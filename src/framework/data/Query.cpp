@@ -15,8 +15,6 @@
 using namespace kerva::data;
 
 namespace {
-const QVariant nullVariant;
-
 // While Open asks runStatement for the statement to run, the text lands here instead of being
 // run through the driver, so that Open can fetch its rows straight from libpq.
 QString* statementWanted = nullptr;
@@ -224,8 +222,8 @@ void TQuery::Open() {
         m_params.Rebuild(parsed.names());
         m_paramsDirty = false;
     }
-    // The rows come straight from libpq, converted once into the row store; the driver only runs
-    // a statement when libpq cannot take it at that moment.
+    // The rows come straight from libpq and stay in its result, each value converted when it is
+    // read; the driver only runs a statement when libpq cannot take it at that moment.
     QString text;
     {
         statementWanted = &text;
@@ -282,16 +280,12 @@ void TQuery::Open() {
 
     m_rows.clear();
     m_deleted.clear();
-    if (result) {
-        const int count = result->rowCount();
+    m_result = std::move(result);
+    if (m_result) {
+        const int count = m_result->rowCount();
         m_rows.resize(size_t(count));
-        for (int r = 0; r < count; ++r) {
-            Row& row = m_rows[size_t(r)];
-            row.values.reserve(n);
-            result->appendRow(r, row.values);
-            row.origin = r;
-        }
-        result.reset();
+        for (int r = 0; r < count; ++r)
+            m_rows[size_t(r)].origin = r;
     } else {
         int origin = 0;
         while (q.next()) {
@@ -324,6 +318,7 @@ void TQuery::Close() {
     fire(BeforeClose);
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_result.reset();
     m_deleted.clear();
     m_buffer.clear();
     m_cur = -1;
@@ -485,13 +480,31 @@ QStringList TQuery::FieldNames() const {
     return out;
 }
 
-const QVariant& TQuery::cell(int row, int column) const {
+QVariant TQuery::cell(int row, int column) const {
     if (row < 0 || row >= int(m_rows.size()) || column < 0)
-        return nullVariant;
+        return {};
     if (row == m_cur && (m_state == dsEdit || m_state == dsInsert))
-        return column < m_buffer.size() ? m_buffer.at(column) : nullVariant;
-    const QVariantList& v = m_rows[size_t(row)].values;
-    return column < v.size() ? v.at(column) : nullVariant;
+        return m_buffer.value(column);
+    return rowValue(m_rows[size_t(row)], column);
+}
+
+QVariant TQuery::rowValue(const Row& row, int column) const {
+    if (!row.values.isEmpty())
+        return row.values.value(column);
+    if (m_result && row.origin >= 0 && column >= 0 && column < m_result->columnCount())
+        return m_result->value(row.origin, column);
+    return {};
+}
+
+QVariantList TQuery::rowValues(const Row& row) const {
+    if (!row.values.isEmpty() || !m_result || row.origin < 0)
+        return row.values;
+    const int n = m_result->columnCount();
+    QVariantList out;
+    out.reserve(n);
+    for (int c = 0; c < n; ++c)
+        out.append(m_result->value(row.origin, c));
+    return out;
 }
 
 TUpdateStatus TQuery::rowStatus(int row) const {
@@ -521,7 +534,7 @@ QVariant TQuery::fieldOldValue(const TField& f) const {
     case usUnmodified:
         break;
     }
-    return r.values.value(f.m_index);
+    return rowValue(r, f.m_index);
 }
 
 void TQuery::setFieldValue(TField& f, const QVariant& v) {
@@ -734,7 +747,7 @@ void TQuery::Edit() {
         return;
     }
     fire(BeforeEdit);
-    m_buffer = m_rows[size_t(m_cur)].values;
+    m_buffer = rowValues(m_rows[size_t(m_cur)]);
     m_modified = false;
     setState(dsEdit);
     fire(AfterEdit);
@@ -796,7 +809,7 @@ void TQuery::Post() {
     Row updated = m_rows[size_t(m_cur)];
     if (m_state == dsEdit) {
         if (updated.status == usUnmodified) {
-            updated.original = updated.values;
+            updated.original = rowValues(updated);
             updated.status = usModified;
         }
     } else {
@@ -858,12 +871,12 @@ void TQuery::Delete() {
     if (!m_cachedUpdates && m_updateObject) {
         Row d = r;
         if (d.status == usUnmodified)
-            d.original = d.values;
+            d.original = rowValues(d);
         applyRow(d, ukDelete);
     } else if (m_cachedUpdates && r.status != usInserted) {
         Row d = r;
         if (d.status == usUnmodified)
-            d.original = d.values;
+            d.original = rowValues(d);
         d.status = usDeleted;
         m_deleted.push_back(std::move(d));
     }
@@ -918,10 +931,10 @@ void TQuery::applyRow(const Row& row, TUpdateKind kind) {
         QVariant v;
         if (old)
             v = row.status == usInserted     ? QVariant()
-                : row.status == usUnmodified ? row.values.value(f->Index())
+                : row.status == usUnmodified ? rowValue(row, f->Index())
                                              : row.original.value(f->Index());
         else
-            v = row.values.value(f->Index());
+            v = rowValue(row, f->Index());
         params.Add(name, f->DataType()).SetValue(v);
     }
     const QString sql = bindSql(parsed, params);

@@ -14,6 +14,9 @@
 
 class TDatabase;
 class TUpdateSQL;
+namespace kerva::data {
+class PgResult;
+}
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
@@ -147,7 +150,7 @@ public:
     // Row access for grids and data sources (0-based rows, including a row being inserted).
     int rowCount() const { return int(m_rows.size()); }
     int currentRow() const { return m_cur; }
-    const QVariant& cell(int row, int column) const;
+    QVariant cell(int row, int column) const;
     TUpdateStatus rowStatus(int row) const;
     void addObserver(TDataSetObserver* o);
     void removeObserver(TDataSetObserver* o);
@@ -156,12 +159,16 @@ public:
 private:
     friend class TField;
     friend class TUpdateSQL;
+    // A row as read stays in the statement's result until it is edited, posted or deleted:
+    // its values are empty and come from row `origin` of the result, converted when asked for.
     struct Row {
         QVariantList values;
         QVariantList original; // set while modified
         TUpdateStatus status = usUnmodified;
         int origin = -1; // position when read; -1 for a new row
     };
+    QVariant rowValue(const Row& row, int column) const;
+    QVariantList rowValues(const Row& row) const; // every value, taken out of the result
 
     void checkActive() const;
     void checkWritable() const; // a post or delete needs cached updates or an update object
@@ -193,6 +200,7 @@ private:
     TDataSetState m_state = dsInactive;
     std::vector<std::unique_ptr<TField>> m_fields;
     QHash<QString, TField*> m_fieldIndex;
+    std::unique_ptr<kerva::data::PgResult> m_result; // the rows as read (null when the driver read them)
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
     QVariantList m_buffer; // the record being edited or inserted
