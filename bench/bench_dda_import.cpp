@@ -2,7 +2,8 @@
 // 10,000 and 50,000 boletos (half of them pre-match a title) imported through the import flow,
 // compared in the same run with what PostgreSQL needs to load the same rows with COPY into a copy
 // of the item table (its indexes and foreign keys included: the server checks them for every row
-// it loads into the real table). Exits 1 when a target is missed.
+// it loads into the real table). Each size runs three times, in turn with the other, and the
+// medians are compared. Exits 1 when a target is missed.
 // Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_import [small large]
 #include "TestDb.h"
 
@@ -20,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -207,8 +210,39 @@ int main(int argc, char** argv) {
     TDatabase* db = TDatabase::Find(QStringLiteral("Data_Base"));
     QTemporaryDir pasta;
 
-    const Medida a = mede(*db, pasta.path(), pequeno, 1);
-    const Medida b = mede(*db, pasta.path(), grande, 2);
+    // Three runs of each size, taken in turn, and the medians: a single run on a shared machine
+    // is at the mercy of whatever else the machine and the server (a checkpoint) do meanwhile.
+    constexpr int Rodadas = 3;
+    std::vector<Medida> pequenas, grandes;
+    for (int k = 0; k < Rodadas; ++k) {
+        pequenas.push_back(mede(*db, pasta.path(), pequeno, 1 + 2 * k));
+        grandes.push_back(mede(*db, pasta.path(), grande, 2 + 2 * k));
+    }
+    const auto mediana = [](std::vector<Medida> v) {
+        Medida m = v.front();
+        std::vector<double> imp, cp;
+        for (const Medida& x : v) {
+            imp.push_back(x.msImport);
+            cp.push_back(x.msCopy);
+        }
+        std::sort(imp.begin(), imp.end());
+        std::sort(cp.begin(), cp.end());
+        m.msImport = imp[imp.size() / 2];
+        m.msCopy = cp[cp.size() / 2];
+        return m;
+    };
+    for (const auto* v : {&pequenas, &grandes}) {
+        std::printf("%6d items, each run: import", v->front().itens);
+        for (const Medida& x : *v)
+            std::printf(" %.1f", x.msImport);
+        std::printf(" ms; COPY");
+        for (const Medida& x : *v)
+            std::printf(" %.1f", x.msCopy);
+        std::printf(" ms\n");
+    }
+    const Medida a = mediana(pequenas);
+    const Medida b = mediana(grandes);
+    std::printf("medians of %d runs:\n", Rodadas);
     int rc = 0;
     for (const Medida& m : {a, b}) {
         std::printf(

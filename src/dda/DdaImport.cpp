@@ -398,11 +398,11 @@ DdaImportResult DdaImport::grava(DdaReader& reader, int empresa, std::optional<q
         if (m_progress && reader.itemCount() > 0 && !m_progress->step(reader.itemCount()))
             throw Recusa{mtInformation, ddamsg::importacaoCancelada()};
 
-        // the whole text as a bound value: megabytes that the server need not scan as a literal
-        m_db.ScalarBound(
-            QStringLiteral("UPDATE KERVA_FIN.IMPORTACAO_DDA SET ARQUIVO = $1 WHERE ID_IMPORTACAO_DDA = "
-                           "CAST($2 AS NUMERIC)"),
-            {reader.text(), QString::number(resultado.idImportacaoDda)});
+        // the whole text as a bound value in its binary form (a text's is its UTF-8 bytes):
+        // megabytes that the server need not scan as a literal nor the client convert twice
+        m_db.ExecBytes(QStringLiteral("UPDATE KERVA_FIN.IMPORTACAO_DDA SET ARQUIVO = CAST($2 AS TEXT) WHERE "
+                                      "ID_IMPORTACAO_DDA = CAST($1 AS NUMERIC)"),
+                       {QString::number(resultado.idImportacaoDda)}, reader.textUtf8());
         if (m_hooks.aplicaAlteracoesLista)
             m_hooks.aplicaAlteracoesLista();
         transacao.commit();

@@ -1,5 +1,6 @@
 #include "dda/readers/DdaReader.h"
 #include "dda/readers/DdaReader240.h"
+#include "dda/readers/FixedLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -551,12 +552,21 @@ void tst_dda_readers::lineEndsAndText() {
         QCOMPARE(reader->lineCount(), 8);
         QCOMPARE(reader->itemCount(), 3);
         QCOMPARE(reader->item(1, febrabanLayout)->lineH, 5);
-        const QString text = reader->text();
+        const QString text = QString::fromUtf8(reader->textUtf8());
         QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 8);
         QVERIFY(!text.endsWith(u'\n'));
         QCOMPARE(text.count(QStringLiteral("AÇO & CIA LTDA")), 2);
     }
     QCOMPARE(openOk(fixtureWith("bradesco500.ret", {}), DdaLayout::Bradesco500)->itemCount(), 2);
+
+    // every byte value gives the character it has in Windows-1252, written straight as UTF-8
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += char(b);
+    bytes += bytes;
+    QByteArray utf8 = "x";
+    appendWindows1252AsUtf8(utf8, bytes);
+    QCOMPARE(utf8, "x" + decodeWindows1252(bytes).toUtf8());
 }
 
 void tst_dda_readers::unreadableFiles() {

@@ -119,12 +119,24 @@ DdaResult<std::unique_ptr<DdaReader>> DdaReader::openFile(const QString& path, D
     return openLocalFile(QFile::encodeName(path), layout, maxBytes);
 }
 
-QString DdaReader::text() const {
-    QStringList lines;
-    lines.reserve(m_lines.size());
+QByteArray DdaReader::textUtf8() const {
+    qsizetype size = 0;
     for (const auto& l : m_lines)
-        lines.append(decodeWindows1252(l));
-    return lines.join(QStringLiteral("\r\n"));
+        size += l.size() + 2;
+    QByteArray out;
+    out.reserve(size + size / 8); // room for some accented characters
+    for (const auto& l : m_lines) {
+        if (!out.isEmpty())
+            out += "\r\n";
+        if (l.contains('\0')) {
+            QByteArray semNulo = l.toByteArray();
+            semNulo.replace('\0', QByteArray());
+            appendWindows1252AsUtf8(out, semNulo);
+        } else {
+            appendWindows1252AsUtf8(out, l);
+        }
+    }
+    return out;
 }
 
 DdaFailure DdaReader::conversionFailure(int line, const FieldError& error) {

@@ -46,8 +46,9 @@ public:
     // boleto's bank from boletoLayout; the 500 layout does not use it.
     virtual DdaResult<DdaItem> item(int index, const DdaBoletoLookup& boletoLayout = {}) const = 0;
 
-    // The whole file as it is kept with the file row: the decoded lines joined by CR LF.
-    QString text() const;
+    // The whole file as it is kept with the file row: the decoded lines joined by CR LF, in
+    // UTF-8. A NUL byte, which a database text cannot hold, is left out.
+    QByteArray textUtf8() const;
 
 protected:
     DdaReader(DdaLayout layout, QByteArray bytes);

@@ -55,6 +55,29 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
+void appendWindows1252AsUtf8(QByteArray& out, QByteArrayView bytes) {
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        // a run of plain ASCII goes in one piece
+        qsizetype j = i;
+        while (j < n && static_cast<unsigned char>(bytes[j]) < 0x80)
+            ++j;
+        out.append(bytes.data() + i, j - i);
+        if (j == n)
+            break;
+        const auto b = static_cast<unsigned char>(bytes[j]);
+        i = j + 1;
+        const char16_t u = b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b);
+        if (u < 0x800) {
+            out.append(char(0xC0 | (u >> 6)));
+        } else {
+            out.append(char(0xE0 | (u >> 12)));
+            out.append(char(0x80 | ((u >> 6) & 0x3F)));
+        }
+        out.append(char(0x80 | (u & 0x3F)));
+    }
+}
+
 QByteArrayView fieldBytes(QByteArrayView line, int first, int last) {
     first = std::max(first, 1);
     last = std::min<qsizetype>(last, line.size());

@@ -12,6 +12,8 @@ namespace kerva {
 
 // Bank files are 8-bit text in the Windows-1252 code page.
 QString decodeWindows1252(QByteArrayView bytes);
+// The same characters appended to `out` as UTF-8, without going through a QString.
+void appendWindows1252AsUtf8(QByteArray& out, QByteArrayView bytes);
 
 // The bytes of positions first..last (1-based, both ends included), clamped to the line.
 QByteArrayView fieldBytes(QByteArrayView line, int first, int last);
