@@ -2,8 +2,8 @@
 // 10,000 and 50,000 boletos (half of them pre-match a title) imported through the import flow,
 // compared in the same run with what PostgreSQL needs to load the same rows with COPY into a copy
 // of the item table (its indexes and foreign keys included: the server checks them for every row
-// it loads into the real table). Each size runs three times, in turn with the other, and the
-// medians are compared. Exits 1 when a target is missed.
+// it loads into the real table). Each size runs three times, in turn with the other, after a
+// first run that warms the caches, and the medians are compared. Exits 1 when a target is missed.
 // Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_import [small large]
 #include "TestDb.h"
 
@@ -212,11 +212,16 @@ int main(int argc, char** argv) {
 
     // Three runs of each size, taken in turn, and the medians: a single run on a shared machine
     // is at the mercy of whatever else the machine and the server (a checkpoint) do meanwhile.
+    // A first run of each size warms the caches and is not counted, as in the other benches.
     constexpr int Rodadas = 3;
     std::vector<Medida> pequenas, grandes;
-    for (int k = 0; k < Rodadas; ++k) {
-        pequenas.push_back(mede(*db, pasta.path(), pequeno, 1 + 2 * k));
-        grandes.push_back(mede(*db, pasta.path(), grande, 2 + 2 * k));
+    for (int k = 0; k <= Rodadas; ++k) {
+        const Medida a = mede(*db, pasta.path(), pequeno, 1 + 2 * k);
+        const Medida b = mede(*db, pasta.path(), grande, 2 + 2 * k);
+        if (k == 0)
+            continue;
+        pequenas.push_back(a);
+        grandes.push_back(b);
     }
     const auto mediana = [](std::vector<Medida> v) {
         Medida m = v.front();

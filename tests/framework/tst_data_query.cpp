@@ -2,6 +2,7 @@
 
 #include "framework/core/DisplayFormat.h"
 #include "framework/core/Exceptions.h"
+#include "framework/data/DataTypes.h"
 #include "framework/data/Database.h"
 #include "framework/data/Query.h"
 #include "framework/data/UpdateSQL.h"
@@ -411,6 +412,60 @@ private Q_SLOTS:
                 else
                     QVERIFY2(lido == esperado,
                              qPrintable(onde + ": " + lido.toString() + " vs " + esperado.toString()));
+            }
+        }
+    }
+
+    // Values written as COPY text read back as they were: nulls, the integer and date edges,
+    // texts with the characters COPY escapes (and one that reads like its null marker).
+    void copyTextReadsBack() {
+        TDatabase& db = *TDatabase::Find(QStringLiteral("Data_Base"));
+        db.ExecSQL(
+            QStringLiteral("CREATE TEMP TABLE tst_copia (i bigint, n numeric, f float8, b bool, d date, "
+                           "ts timestamp, t text)"));
+        const QList<QVariantList> linhas{
+            {QVariant(qlonglong(-9007199254740993)), QVariant(qulonglong(18446744073709551615ULL)),
+             QVariant(0.1), QVariant(true), QVariant(QDate(2024, 2, 29)),
+             QVariant(QDateTime(QDate(2024, 1, 31), QTime(10, 20, 30, 250))),
+             QVariant(QStringLiteral("Ação \\ tab\t lf\n cr\r \\N fim"))},
+            {QVariant(QMetaType::fromType<int>()), QVariant(QMetaType::fromType<double>()),
+             QVariant(QMetaType::fromType<double>()), QVariant(QMetaType::fromType<bool>()),
+             QVariant(QMetaType::fromType<QDate>()), QVariant(QMetaType::fromType<QDateTime>()),
+             QVariant(QMetaType::fromType<QString>())},
+            {QVariant(0), QVariant(-7), QVariant(1e300), QVariant(false), QVariant(QDate(99, 1, 1)),
+             QVariant(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))), QVariant(QString(""))},
+        };
+        QByteArray dados;
+        for (const QVariantList& linha : linhas) {
+            for (int c = 0; c < linha.size(); ++c) {
+                if (c > 0)
+                    dados += '\t';
+                kerva::data::appendCopyText(dados, linha[c]);
+            }
+            dados += '\n';
+        }
+        db.CopyIn(QStringLiteral("COPY tst_copia FROM STDIN"), dados);
+        TQuery q;
+        q.SQL.Add(QStringLiteral("SELECT * FROM tst_copia"));
+        q.Open();
+        QCOMPARE(q.RecordCount(), linhas.size());
+        for (int r = 0; r < linhas.size(); ++r) {
+            const QVariantList& escrito = linhas[r];
+            for (int c = 0; c < escrito.size(); ++c) {
+                const QVariant lido = q.cell(r, c);
+                const QString onde =
+                    QStringLiteral("row %1 column %2: %3").arg(r).arg(c).arg(lido.toString());
+                QVERIFY2(lido.isNull() == escrito[c].isNull(), qPrintable(onde));
+                if (lido.isNull())
+                    continue;
+                switch (c) {
+                case 1:
+                case 2:
+                    QVERIFY2(qFuzzyCompare(lido.toDouble(), escrito[c].toDouble()), qPrintable(onde));
+                    break;
+                default:
+                    QVERIFY2(lido.toString() == escrito[c].toString(), qPrintable(onde));
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace kerva::data {
@@ -279,17 +280,22 @@ void appendCopyText(QByteArray& out, const QVariant& value) {
         out += "\\N";
         return;
     }
+    char digits[24];
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::LongLong:
-        out += QByteArray::number(value.toLongLong());
+    case QMetaType::LongLong: {
+        const auto r = std::to_chars(digits, digits + sizeof digits, value.toLongLong());
+        out.append(digits, r.ptr - digits);
         return;
-    case QMetaType::ULongLong:
-        out += QByteArray::number(value.toULongLong());
+    }
+    case QMetaType::ULongLong: {
+        const auto r = std::to_chars(digits, digits + sizeof digits, value.toULongLong());
+        out.append(digits, r.ptr - digits);
         return;
+    }
     case QMetaType::Double:
     case QMetaType::Float:
         // the shortest text that reads back as the same double
@@ -298,35 +304,62 @@ void appendCopyText(QByteArray& out, const QVariant& value) {
     case QMetaType::Bool:
         out += value.toBool() ? "t" : "f";
         return;
-    case QMetaType::QDate:
-        out += value.toDate().toString(Qt::ISODate).toLatin1();
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        if (d.year() >= 1 && d.year() <= 9999) {
+            const int y = d.year(), m = d.month(), dia = d.day();
+            const char text[10] = {char('0' + y / 1000),
+                                   char('0' + y / 100 % 10),
+                                   char('0' + y / 10 % 10),
+                                   char('0' + y % 10),
+                                   '-',
+                                   char('0' + m / 10),
+                                   char('0' + m % 10),
+                                   '-',
+                                   char('0' + dia / 10),
+                                   char('0' + dia % 10)};
+            out.append(text, sizeof text);
+        } else {
+            out += d.toString(Qt::ISODate).toLatin1();
+        }
         return;
+    }
     case QMetaType::QDateTime:
         out += value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
         return;
     default:
         break;
     }
-    const QByteArray text = value.toString().toUtf8();
-    out.reserve(out.size() + text.size());
-    for (const char c : text) {
-        switch (c) {
+    const QByteArray text = value.typeId() == QMetaType::QString
+                                ? static_cast<const QString*>(value.constData())->toUtf8()
+                                : value.toString().toUtf8();
+    // the runs between characters that need a backslash go in one piece
+    const char* p = text.constData();
+    const char* const end = p + text.size();
+    const char* run = p;
+    for (; p != end; ++p) {
+        const char* escape = nullptr;
+        switch (*p) {
         case '\\':
-            out += "\\\\";
+            escape = "\\\\";
             break;
         case '\t':
-            out += "\\t";
+            escape = "\\t";
             break;
         case '\n':
-            out += "\\n";
+            escape = "\\n";
             break;
         case '\r':
-            out += "\\r";
+            escape = "\\r";
             break;
         default:
-            out += c;
+            continue;
         }
+        out.append(run, p - run);
+        out.append(escape, 2);
+        run = p + 1;
     }
+    out.append(run, end - run);
 }
 
 } // namespace kerva::data
