@@ -2,8 +2,9 @@
 // 10,000 and 50,000 boletos (half of them pre-match a title) imported through the import flow,
 // compared in the same run with what PostgreSQL needs to load the same rows with COPY into a copy
 // of the item table (its indexes and foreign keys included: the server checks them for every row
-// it loads into the real table). Each size runs three times, in turn with the other, after a
-// first run that warms the caches, and the medians are compared. Exits 1 when a target is missed.
+// it loads into the real table). Five pairs of runs (a file of each size back to back) after a
+// first pair that warms the caches; the figures are the medians of the pairs' ratios. Exits 1
+// when a target is missed.
 // Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_import [small large]
 #include "TestDb.h"
 
@@ -210,12 +211,13 @@ int main(int argc, char** argv) {
     TDatabase* db = TDatabase::Find(QStringLiteral("Data_Base"));
     QTemporaryDir pasta;
 
-    // Three runs of each size, taken in turn, and the medians: a single run on a shared machine
-    // is at the mercy of whatever else the machine and the server (a checkpoint) do meanwhile.
-    // A first run of each size warms the caches and is not counted, as in the other benches.
-    constexpr int Rodadas = 3;
+    // Pairs of runs, a file of each size back to back, and the medians of the pairs' figures: a
+    // single run on a shared machine is at the mercy of whatever else the machine and the server
+    // (a checkpoint) do meanwhile, and a slow spell that covers a pair slows both of its runs.
+    // A first pair warms the caches and is not counted, as in the other benches.
+    constexpr int Pares = 5;
     std::vector<Medida> pequenas, grandes;
-    for (int k = 0; k <= Rodadas; ++k) {
+    for (int k = 0; k <= Pares; ++k) {
         const Medida a = mede(*db, pasta.path(), pequeno, 1 + 2 * k);
         const Medida b = mede(*db, pasta.path(), grande, 2 + 2 * k);
         if (k == 0)
@@ -223,44 +225,44 @@ int main(int argc, char** argv) {
         pequenas.push_back(a);
         grandes.push_back(b);
     }
-    const auto mediana = [](std::vector<Medida> v) {
-        Medida m = v.front();
-        std::vector<double> imp, cp;
-        for (const Medida& x : v) {
-            imp.push_back(x.msImport);
-            cp.push_back(x.msCopy);
-        }
-        std::sort(imp.begin(), imp.end());
-        std::sort(cp.begin(), cp.end());
-        m.msImport = imp[imp.size() / 2];
-        m.msCopy = cp[cp.size() / 2];
-        return m;
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
     };
-    for (const auto* v : {&pequenas, &grandes}) {
-        std::printf("%6d items, each run: import", v->front().itens);
-        for (const Medida& x : *v)
-            std::printf(" %.1f", x.msImport);
-        std::printf(" ms; COPY");
-        for (const Medida& x : *v)
-            std::printf(" %.1f", x.msCopy);
-        std::printf(" ms\n");
+    std::vector<double> crescimento, razaoPequeno, razaoGrande;
+    for (int k = 0; k < Pares; ++k) {
+        const Medida& a = pequenas[size_t(k)];
+        const Medida& b = grandes[size_t(k)];
+        crescimento.push_back(b.msImport / a.msImport);
+        razaoPequeno.push_back(a.msImport / a.msCopy);
+        razaoGrande.push_back(b.msImport / b.msCopy);
+        std::printf(
+            "pair %d: %d items %.1f ms (COPY %.1f ms), %d items %.1f ms (COPY %.1f ms), growth %.2f\n", k + 1,
+            a.itens, a.msImport, a.msCopy, b.itens, b.msImport, b.msCopy, crescimento.back());
     }
-    const Medida a = mediana(pequenas);
-    const Medida b = mediana(grandes);
-    std::printf("medians of %d runs:\n", Rodadas);
+    std::printf("medians of %d pairs:\n", Pares);
     int rc = 0;
-    for (const Medida& m : {a, b}) {
+    const std::vector<double>* razoes[] = {&razaoPequeno, &razaoGrande};
+    const std::vector<Medida>* medidas[] = {&pequenas, &grandes};
+    for (int t = 0; t < 2; ++t) {
+        std::vector<double> imp, cp;
+        for (const Medida& m : *medidas[t]) {
+            imp.push_back(m.msImport);
+            cp.push_back(m.msCopy);
+        }
+        const Medida& m = medidas[t]->front();
+        const double msImport = mediana(imp);
         std::printf(
             "%6d items: import %8.1f ms (%6.1f us/item, %d pre-matched), COPY of the same rows %7.1f ms, "
             "ratio %.2f (target <= 5)\n",
-            m.itens, m.msImport, 1000.0 * m.msImport / m.itens, m.vinculados, m.msCopy,
-            m.msImport / m.msCopy);
+            m.itens, msImport, 1000.0 * msImport / m.itens, m.vinculados, mediana(cp), mediana(*razoes[t]));
     }
-    if (b.msImport > 5 * b.msCopy)
+    if (mediana(razaoGrande) > 5)
         rc = 1;
-    std::printf("growth: %d items take %.2fx the time of %d (target <= %.1f)\n", grande,
-                b.msImport / a.msImport, pequeno, 1.04 * grande / pequeno);
-    if (b.msImport / a.msImport > 1.04 * grande / pequeno)
+    const double growth = mediana(crescimento);
+    std::printf("growth: %d items take %.2fx the time of %d (target <= %.1f)\n", grande, growth, pequeno,
+                1.04 * grande / pequeno);
+    if (growth > 1.04 * grande / pequeno)
         rc = 1;
     return rc;
 }
