@@ -567,6 +567,16 @@ void tst_dda_readers::lineEndsAndText() {
     QByteArray utf8 = "x";
     appendWindows1252AsUtf8(utf8, bytes);
     QCOMPARE(utf8, "x" + decodeWindows1252(bytes).toUtf8());
+
+    // a NUL byte, which a database text cannot hold, is left out of the stored text; the rest of
+    // its line and the lines after it are kept
+    QList<QByteArray> comNulo = lines;
+    comNulo[0][200] = '\0';
+    const QList<QByteArray> guardadas =
+        openOk(joined(comNulo), DdaLayout::Bradesco240)->textUtf8().split('\n');
+    QCOMPARE(guardadas.size(), 8);
+    QCOMPARE(guardadas[0], QByteArray(lines[0]).remove(200, 1) + '\r');
+    QCOMPARE(guardadas[7], lines[7]);
 }
 
 void tst_dda_readers::unreadableFiles() {
