@@ -8,6 +8,7 @@
 // Prints the medians and their ratios; exits 1 when the screen takes more than twice as long as
 // the bare client.
 // Run: KERVA_TEST_TEMPLATE=<template> bench/bench_dda_screen
+#include "ClienteCru.h"
 #include "TestDb.h"
 
 #include "dda/U_IntegracaoDDA.h"
@@ -25,7 +26,6 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include <libpq-fe.h>
 #include <vector>
@@ -84,30 +84,6 @@ public:
 
 } // namespace
 
-// The bare client: the statement's whole result through libpq, every value's bytes read, on the
-// screen's own connection (its user, role and session settings).
-double cliente(PGconn* c, const QString& sql, bool& ok) {
-    ok = c && PQstatus(c) == CONNECTION_OK;
-    QElapsedTimer t;
-    t.start();
-    PGresult* res = ok ? PQexec(c, sql.toUtf8().constData()) : nullptr;
-    size_t bytes = 0;
-    if (ok && PQresultStatus(res) == PGRES_TUPLES_OK) {
-        const int n = PQntuples(res), m = PQnfields(res);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < m; ++j)
-                if (!PQgetisnull(res, i, j))
-                    bytes += std::strlen(PQgetvalue(res, i, j));
-    } else {
-        ok = false;
-        std::fprintf(stderr, "bench_dda_screen: %s", PQerrorMessage(c));
-    }
-    PQclear(res);
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    ok = ok && bytes > 0;
-    return ms;
-}
-
 // Median time of the screen's B_LocalizaClick to its first painted rows, and of the bare client
 // and psql running the same statement.
 struct Medida {
@@ -153,14 +129,15 @@ Medida mede(kt::TestDatabase& tdb, TF_IntegracaoDDA* form) {
         if (i > 0)
             psql.push_back(double(t.nsecsElapsed()) / 1e6);
 
-        bool ok = false;
-        const double c = cliente(kerva::pgConnection(lista->Database().Connection()), sql, ok);
-        if (!ok) {
+        // the bare client on the screen's own connection (its user, role and session settings)
+        const LeituraCrua c =
+            LeComClienteCru(kerva::pgConnection(lista->Database().Connection()), sql, "bench_dda_screen");
+        if (!c.ok) {
             m.ok = false;
             break;
         }
         if (i > 0)
-            cru.push_back(c);
+            cru.push_back(c.ms);
     }
     grid->View()->viewport()->removeEventFilter(&watch);
     if (m.ok) {

@@ -5,6 +5,7 @@
 // the bare client does, which adds the conversion of every value into what the layer gives (texts
 // decoded, numbers and dates parsed): the bare client leaves them as bytes. Prints the times and
 // their ratios; exits 1 when opening takes more than 1.5 times as long as the bare client.
+#include "ClienteCru.h"
 #include "TestDb.h"
 
 #include "framework/data/ConnectionSettings.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -67,36 +67,6 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The bare client: one libpq connection, the statement's whole result, every value's bytes
-// read (their lengths summed, so that nothing is skipped). The connection is opened once, before
-// the runs, and kept warm across them, as the layer's is.
-struct Cru {
-    double ms = 0;
-    int rows = 0;
-    bool ok = false;
-};
-Cru cliente(PGconn* c) {
-    Cru r;
-    QElapsedTimer t;
-    t.start();
-    PGresult* res = PQexec(c, kSelect);
-    if (PQresultStatus(res) == PGRES_TUPLES_OK) {
-        const int n = PQntuples(res), m = PQnfields(res);
-        size_t bytes = 0;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < m; ++j)
-                if (!PQgetisnull(res, i, j))
-                    bytes += std::strlen(PQgetvalue(res, i, j));
-        r.rows = n;
-        r.ok = bytes > 0;
-    } else {
-        std::fprintf(stderr, "bench_query: %s", PQerrorMessage(c));
-    }
-    PQclear(res);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    return r;
-}
-
 bool exec(QSqlDatabase db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql)) {
@@ -124,6 +94,7 @@ int main(int argc, char** argv) {
         if (!db.open() || !exec(db, kTable) || !exec(db, kFill) || !exec(db, "VACUUM ANALYZE"))
             rc = 2;
 
+        // the bare client's connection, opened once and kept warm across the runs as the layer's is
         PGconn* bare = PQconnectdb((conninfo + " dbname=" + dbname).toUtf8().constData());
         if (PQstatus(bare) != CONNECTION_OK) {
             std::fprintf(stderr, "bench_query: %s", PQerrorMessage(bare));
@@ -180,7 +151,7 @@ int main(int argc, char** argv) {
             if (i > 0)
                 psql.push_back(pms);
 
-            const Cru c = cliente(bare);
+            const LeituraCrua c = LeComClienteCru(bare, kSelect, "bench_query");
             if (!c.ok || c.rows != 100000) {
                 rc = 2;
                 break;

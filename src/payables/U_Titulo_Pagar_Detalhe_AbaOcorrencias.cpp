@@ -94,19 +94,6 @@ void EscreveAtualizacaoOcorrencia(TUpdateSQL& u) {
                                        " WHERE ID_HISTORICO_OCORRENCIA = :OLD_ID_HISTORICO_OCORRENCIA"));
 }
 
-// The first row of a statement, by upper-case column name (empty when none).
-QVariantMap PrimeiraLinha(const QString& sql, const QVariantMap& valores) {
-    TQuery q;
-    q.SQL.SetText(sql);
-    BindValues(q, valores);
-    q.Open();
-    QVariantMap linha;
-    if (!q.IsEmpty())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    return linha;
-}
-
 } // namespace
 
 TF_Titulo_Pagar_Detalhe_Ocorrencia* TF_Titulo_Pagar_Detalhe::Ocorrencia() {
@@ -165,21 +152,19 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TQuery& q) {
         Abort();
     }
     // 2. title-updating occurrences go last created, first deleted
-    const QVariantMap tipo = PrimeiraLinha(
-        QStringLiteral("SELECT ATUALIZA_TITULO FROM KERVA_FIN.OCORRENCIA_PAGAR\n"
-                       " WHERE ID_OCORRENCIA_PAGAR = CAST(:TIPO AS NUMERIC)"),
-        {{QStringLiteral("TIPO"), q.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value()}});
-    if (tipo.value(QStringLiteral("ATUALIZA_TITULO")).toInt() != 1)
+    const LinhaLida tipo =
+        LeLinha(QStringLiteral("SELECT ATUALIZA_TITULO FROM KERVA_FIN.OCORRENCIA_PAGAR\n"
+                               " WHERE ID_OCORRENCIA_PAGAR = CAST(:TIPO AS NUMERIC)"),
+                {{QStringLiteral("TIPO"), q.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value()}});
+    if (tipo["ATUALIZA_TITULO"].toInt() != 1)
         return;
-    const QVariant ultima =
-        PrimeiraLinha(
-            QStringLiteral(
-                "SELECT MAX(H.DATA_CRIACAO) AS ULTIMA FROM KERVA_FIN.HISTORICO_OCORRENCIA H\n"
-                "  JOIN KERVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
-                " WHERE H.SEQUENCIAL_TITULO_PAGAR = CAST(:TITULO AS NUMERIC)\n"
-                "   AND O.ATUALIZA_TITULO = 1"),
-            {{QStringLiteral("TITULO"), q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}})
-            .value(QStringLiteral("ULTIMA"));
+    const QVariant ultima = Escalar(
+        QStringLiteral(
+            "SELECT MAX(H.DATA_CRIACAO) AS ULTIMA FROM KERVA_FIN.HISTORICO_OCORRENCIA H\n"
+            "  JOIN KERVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
+            " WHERE H.SEQUENCIAL_TITULO_PAGAR = CAST(:TITULO AS NUMERIC)\n"
+            "   AND O.ATUALIZA_TITULO = 1"),
+        {{QStringLiteral("TITULO"), q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
     if (!ultima.isNull() &&
         ultima.toDateTime() != q.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime()) {
         MessageDlg(QStringLiteral(
@@ -217,7 +202,7 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick() {
     if (!o.Active() || o.IsEmpty())
         return;
     // 1. the user's right to delete occurrences
-    const QVariantMap direito = PrimeiraLinha(
+    const LinhaLida direito = LeLinha(
         QStringLiteral(
             "SELECT F.PERMITE_EXCLUIR_OCORRENCIA,\n"
             "       KERVA_FIN.PKG_OCORRENCIA_PAGAR__PERMISSAO_USUARIO(CAST(:TIPO AS NUMERIC)) AS PERMISSAO\n"
@@ -225,13 +210,13 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick() {
             " WHERE UPPER(F.USERNAME) = UPPER(:USUARIO)"),
         {{QStringLiteral("TIPO"), o.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value()},
          {QStringLiteral("USUARIO"), UsuarioBanco().trimmed()}});
-    if (direito.isEmpty() || direito.value(QStringLiteral("PERMITE_EXCLUIR_OCORRENCIA")).toInt() == 0) {
+    if (!direito.encontrada || direito["PERMITE_EXCLUIR_OCORRENCIA"].toInt() == 0) {
         MessageDlg(QStringLiteral("Usuário não possui permissão para excluir a Ocorrência !"), mtInformation,
                    mbOK);
         return;
     }
     // 2. the right on the occurrence's type
-    if (direito.value(QStringLiteral("PERMISSAO")).toInt() == 0) {
+    if (direito["PERMISSAO"].toInt() == 0) {
         MessageDlg(QStringLiteral("Operação não permitida! Usuário: \"") + UsuarioBanco().trimmed() +
                        QStringLiteral("\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!"),
                    mtError, mbOK);

@@ -22,27 +22,6 @@ using namespace kerva::payables::detalhe;
 
 namespace {
 
-// The first row of the statement (an empty row when there is none).
-struct Linha {
-    bool encontrada = false;
-    QVariantMap valores; // by upper-case column name
-    QVariant operator[](const char* coluna) const { return valores.value(QString::fromLatin1(coluna)); }
-};
-
-Linha LeLinha(const QString& sql, const QVariantMap& parametros) {
-    TQuery q;
-    q.SQL.SetText(sql);
-    BindValues(q, parametros);
-    q.Open();
-    Linha l;
-    if (q.IsEmpty())
-        return l;
-    l.encontrada = true;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        l.valores.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-    return l;
-}
-
 [[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo, QWidget* foco = nullptr) {
     MessageDlg(mensagem, tipo, mbOK);
     if (foco && foco->isVisible() && foco->isEnabled())
@@ -124,7 +103,7 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarBeforePost(TQuery& q) {
     }
 
     // 6.
-    const Linha sit =
+    const LinhaLida sit =
         LeLinha(QStringLiteral("SELECT F.SITUACAO, E.ATIVA FROM KERVA_MAT.FORNECEDOR F\n"
                                "  LEFT JOIN KERVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
                                " WHERE F.CODIGO_FORNECEDOR = CAST(:FORNECEDOR AS NUMERIC)"),
@@ -243,7 +222,7 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAfterPost(TQuery& q) {
 void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAfterEdit(TQuery& q) {
     q.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     ItensOrigemGravados();
-    const Linha gravado = LeLinha(
+    const LinhaLida gravado = LeLinha(
         QStringLiteral(
             "SELECT T.SITUACAO_APROVACAO, T.DATA_VENCIMENTO,\n"
             "       CAST(CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado'\n"

@@ -27,6 +27,14 @@ namespace kerva::payables::detalhe {
 // from `valores`.
 QVariant Escalar(const QString& sql, const QVariantMap& valores = {});
 
+// The first row of a statement, its named parameters bound from `valores`.
+struct LinhaLida {
+    bool encontrada = false;
+    QVariantMap valores; // by upper-case column name
+    QVariant operator[](const char* coluna) const { return valores.value(QString::fromLatin1(coluna)); }
+};
+LinhaLida LeLinha(const QString& sql, const QVariantMap& valores = {});
+
 // The holder's data source: the detail's controls show the holder's title record.
 TDataSource* FonteTitulo(QWidget* detalhe);
 

@@ -29,6 +29,20 @@ QVariant kerva::payables::detalhe::Escalar(const QString& sql, const QVariantMap
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
+LinhaLida kerva::payables::detalhe::LeLinha(const QString& sql, const QVariantMap& valores) {
+    TQuery q;
+    q.SQL.SetText(sql);
+    BindValues(q, valores);
+    q.Open();
+    LinhaLida l;
+    if (q.IsEmpty())
+        return l;
+    l.encontrada = true;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        l.valores.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    return l;
+}
+
 namespace {
 
 qint64 Centavos(const TField& f) {

@@ -1,4 +1,5 @@
 #include "TestDb.h"
+#include "TituloNaTela.h"
 
 #include "framework/data/Query.h"
 #include "framework/dbcontrols/DBControls.h"
@@ -16,7 +17,6 @@
 #include <QCryptographicHash>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -48,14 +48,7 @@ class tst_anexos_titulo : public QObject {
         if (!ajuste.isEmpty())
             tdb->exec(QString(ajuste).replace("$T", QString::number(chave)));
     }
-    void abre(int titulo) {
-        holder.reset(CriaForm<TF_Titulo_Pagar>());
-        QVERIFY(holder->CarregaTitulo(0, titulo));
-        d = holder->Detalhe;
-        holder->Q_TituloPagar->Edit();
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
-    }
+    void abre(int titulo) { kt::AbreTitulo(holder, d, titulo, kt::AberturaTitulo::Edicao); }
     QString arquivo(const QString& nome, const QByteArray& conteudo) {
         const QString caminho = arquivos.filePath(nome);
         QFile f(caminho);
@@ -87,20 +80,7 @@ class tst_anexos_titulo : public QObject {
     static QString md5(const QByteArray& b) {
         return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex());
     }
-    template <class D> void quandoModal(std::function<void(D*)> acao) {
-        auto* t = new QTimer(this);
-        t->setInterval(10);
-        connect(t, &QTimer::timeout, this, [t, acao] {
-            if (auto* m = dynamic_cast<D*>(QApplication::activeModalWidget()); m && m->isVisible()) {
-                t->stop();
-                t->deleteLater();
-                acao(m);
-                if (m->isVisible())
-                    m->close();
-            }
-        });
-        t->start();
-    }
+    template <class D> void quandoModal(std::function<void(D*)> acao) { kt::QuandoModal<D>(this, acao); }
     TColumn& coluna(TDBGrid* g, const QString& campo) {
         for (int i = 0; i < g->ColumnCount(); ++i)
             if (g->Columns(i).FieldName == campo)
@@ -132,10 +112,7 @@ private Q_SLOTS:
         novoTitulo();
     }
     void cleanup() {
-        if (d && d->isVisible())
-            d->close();
-        holder.reset();
-        d = nullptr;
+        kt::FechaTitulo(holder, d, false);
         QVERIFY2(dialogs->unexpected().isEmpty(), qPrintable(dialogs->unexpected().join('\n')));
         dialogs.reset();
     }

@@ -1,10 +1,9 @@
 #include "TestDb.h"
+#include "TituloNaTela.h"
 
 #include "framework/data/Query.h"
 #include "framework/dbcontrols/DBControls.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/widgets/Guard.h"
-#include "host/Funcoes.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
@@ -30,26 +29,14 @@ class tst_custo_titulo : public QObject {
     TF_Titulo_Pagar_Detalhe_Custo* c = nullptr;
     QStringList desfazer;
 
-    void abre(int chave) {
-        holder.reset(CriaForm<TF_Titulo_Pagar>());
-        QVERIFY(holder->CarregaTitulo(0, chave));
-        d = holder->Detalhe;
-        titulo().Edit();
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
-    }
+    void abre(int chave) { kt::AbreTitulo(holder, d, chave, kt::AberturaTitulo::Edicao); }
     void fecha() {
         if (c && c->isVisible()) {
             c->NO_Update = true;
             c->close();
         }
         c = nullptr;
-        if (d && d->isVisible()) {
-            d->NO_Update = true;
-            d->close();
-        }
-        holder.reset();
-        d = nullptr;
+        kt::FechaTitulo(holder, d, true);
     }
     TQuery& titulo() { return *holder->Q_TituloPagar; }
     TQuery& linhas() { return *d->Q_Custo_Titulo_Pagar; }
@@ -74,7 +61,7 @@ class tst_custo_titulo : public QObject {
     }
     // "&Grava" of the cost screen; true when the row was written.
     bool grava() {
-        return Guardado([this] { c->B_GravaClick(); });
+        return kt::Guardado([this] { c->B_GravaClick(); });
     }
     QVariant soma(int chave) {
         return tdb->scalar(QString("SELECT COALESCE(SUM(valor), 0) FROM kerva_fin.custo_titulo_pagar "
@@ -97,16 +84,6 @@ class tst_custo_titulo : public QObject {
     // Rows of title 15 are removed after each case.
     void limpa15() {
         desfazer << "DELETE FROM kerva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 15";
-    }
-
-    // Runs a handler as the screens do; true when it went to its end.
-    static bool Guardado(const std::function<void()>& f) {
-        bool completo = false;
-        RunGuarded([&] {
-            f();
-            completo = true;
-        });
-        return completo;
     }
 
 private Q_SLOTS:
@@ -326,7 +303,7 @@ private Q_SLOTS:
         if (operacao == "exclui") {
             QVERIFY(linhas().Locate("ID_CUSTO_TITULO_PAGAR", id));
             dialogs->answer(mrYes);
-            feito = Guardado([this] { d->b_excluiClick(); });
+            feito = kt::Guardado([this] { d->b_excluiClick(); });
         } else {
             if (operacao == "nova") {
                 novaLinha();
@@ -359,7 +336,7 @@ private Q_SLOTS:
             << "INSERT INTO kerva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
                "codigo_empenho, codigo_objeto_custo, valor) VALUES (5, 14, 4101004, 50, 3016.37)";
         dialogs->answer(mrYes);
-        QVERIFY(Guardado([this] { d->b_excluiClick(); }));
+        QVERIFY(kt::Guardado([this] { d->b_excluiClick(); }));
         QCOMPARE(dialogs->messages().value(1), "Atenção! Faltam " +
                                                    titulo().FieldByName("VALOR").DisplayText() +
                                                    " a serem distribuídos na apuração dos custos!!!");
@@ -424,7 +401,7 @@ private Q_SLOTS:
             titulo().FieldByName("DESCONTO").SetAsFloat(10);
             titulo().FieldByName("DATA_DESCONTO").Clear();
         }
-        const bool feito = Guardado([this] { d->GeraCustoTituloPagar(); });
+        const bool feito = kt::Guardado([this] { d->GeraCustoTituloPagar(); });
         QCOMPARE(feito, !recusa);
         if (recusa) {
             QCOMPARE(

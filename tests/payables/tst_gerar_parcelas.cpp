@@ -1,8 +1,8 @@
 #include "TestDb.h"
+#include "TituloNaTela.h"
 
 #include "framework/data/Query.h"
 #include "framework/widgets/DialogService.h"
-#include "framework/widgets/Guard.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -28,11 +28,9 @@ class tst_gerar_parcelas : public QObject {
     void abre(const QString& numero) {
         tdb->exec("UPDATE kerva_fin.titulo_pagar SET numero_titulo = '" + numero +
                   "' WHERE sequencial_titulo_pagar = 14");
-        holder.reset(CriaForm<TF_Titulo_Pagar>());
-        QVERIFY(holder->CarregaTitulo(0, 14));
-        d = holder->Detalhe;
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
+        kt::AbreTitulo(holder, d, 14, kt::AberturaTitulo::Carregado);
+        if (QTest::currentTestFailed())
+            return;
         p = d->GerarParcelas();
         p->show();
         QVERIFY(QTest::qWaitForWindowExposed(p));
@@ -43,7 +41,7 @@ class tst_gerar_parcelas : public QObject {
         p->SetMetodo(metodo);
         p->SetDataBase(base);
         dialogs->answer(mrYes);
-        return Guardado([this] { p->B_OKClick(); });
+        return kt::Guardado([this] { p->B_OKClick(); });
     }
     // The new titles: "number date value distributed", in key order.
     QStringList novos() {
@@ -61,16 +59,6 @@ class tst_gerar_parcelas : public QObject {
         for (q.First(); !q.Eof(); q.Next())
             l << q.Fields(0).AsString();
         return l;
-    }
-
-    // Runs a handler as the screens do; true when it went to its end.
-    static bool Guardado(const std::function<void()>& f) {
-        bool completo = false;
-        RunGuarded([&] {
-            f();
-            completo = true;
-        });
-        return completo;
     }
 
 private Q_SLOTS:
@@ -92,12 +80,7 @@ private Q_SLOTS:
         if (p && p->isVisible())
             p->close();
         p = nullptr;
-        if (d && d->isVisible()) {
-            d->NO_Update = true;
-            d->close();
-        }
-        holder.reset();
-        d = nullptr;
+        kt::FechaTitulo(holder, d, true);
         tdb->exec("DROP TRIGGER IF EXISTS falha_copia ON kerva_fin.custo_titulo_pagar");
         tdb->exec(QString("DELETE FROM kerva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar > %1")
                       .arg(ultima));
@@ -267,7 +250,7 @@ private Q_SLOTS:
         abre("500-1");
         p->Edit1->setText(texto);
         dialogs->answer(mrYes);
-        QVERIFY(!Guardado([this] { p->B_OKClick(); }));
+        QVERIFY(!kt::Guardado([this] { p->B_OKClick(); }));
         QCOMPARE(dialogs->messages().last(), QString("Digite a quantidade de parcelas !"));
         QVERIFY(novos().isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "TestDb.h"
+#include "TituloNaTela.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/data/Query.h"
@@ -69,22 +70,10 @@ class tst_modalidade_titulo : public QObject {
 
     // Opens the title: as the DDA screen does (view-only) or being edited, as the holder does.
     void abre(bool somenteLeitura) {
-        holder.reset(CriaForm<TF_Titulo_Pagar>());
-        QVERIFY(holder->CarregaTitulo(0, chave));
-        d = holder->Detalhe;
-        if (somenteLeitura)
-            d->ModoVisualizacao();
-        else
-            holder->Q_TituloPagar->Edit();
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
+        kt::AbreTitulo(holder, d, chave,
+                       somenteLeitura ? kt::AberturaTitulo::Visualizacao : kt::AberturaTitulo::Edicao);
     }
-    void fecha() {
-        if (d && d->isVisible())
-            d->close();
-        holder.reset();
-        d = nullptr;
-    }
+    void fecha() { kt::FechaTitulo(holder, d, false); }
     QVariant noBanco(const QString& coluna) {
         return tdb->scalar(QString("SELECT %1 FROM kerva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
                                .arg(coluna)

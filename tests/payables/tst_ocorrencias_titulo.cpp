@@ -1,4 +1,5 @@
 #include "TestDb.h"
+#include "TituloNaTela.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/data/Query.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -62,14 +62,7 @@ class tst_ocorrencias_titulo : public QObject {
                 .arg(complemento, criacao, extra));
         return id;
     }
-    void abre() {
-        holder.reset(CriaForm<TF_Titulo_Pagar>());
-        QVERIFY(holder->CarregaTitulo(0, chave));
-        d = holder->Detalhe;
-        holder->Q_TituloPagar->Edit();
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
-    }
+    void abre() { kt::AbreTitulo(holder, d, chave, kt::AberturaTitulo::Edicao); }
     TQuery& titulo() { return *holder->Q_TituloPagar; }
     QVariant noBanco(const QString& coluna) {
         return tdb->scalar(QString("SELECT %1 FROM kerva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
@@ -94,20 +87,7 @@ class tst_ocorrencias_titulo : public QObject {
     }
 
     // Acts on the modal screen once it is active; a failing step closes it.
-    template <class D> void quandoModal(std::function<void(D*)> acao) {
-        auto* t = new QTimer(this);
-        t->setInterval(10);
-        connect(t, &QTimer::timeout, this, [t, acao] {
-            if (auto* m = dynamic_cast<D*>(QApplication::activeModalWidget()); m && m->isVisible()) {
-                t->stop();
-                t->deleteLater();
-                acao(m);
-                if (m->isVisible())
-                    m->close();
-            }
-        });
-        t->start();
-    }
+    template <class D> void quandoModal(std::function<void(D*)> acao) { kt::QuandoModal<D>(this, acao); }
     // Types a code and a complement on the occurrence screen (the code's exit rule runs), as a
     // clerk would, and saves.
     static void digita(TF_Titulo_Pagar_Detalhe_Ocorrencia* o, int tipo,
@@ -140,10 +120,7 @@ private Q_SLOTS:
         novoTitulo();
     }
     void cleanup() {
-        if (d && d->isVisible())
-            d->close();
-        holder.reset();
-        d = nullptr;
+        kt::FechaTitulo(holder, d, false);
         QVERIFY2(dialogs->unexpected().isEmpty(), qPrintable(dialogs->unexpected().join('\n')));
         dialogs.reset();
     }

@@ -1,4 +1,5 @@
 #include "TestDb.h"
+#include "TituloNaTela.h"
 
 #include "framework/core/SqlText.h"
 #include "framework/data/Query.h"
@@ -35,20 +36,8 @@ class tst_titulo_pagar_detalhe : public QObject {
     TF_Titulo_Pagar_Detalhe* d = nullptr;
 
     // Opens the title as "&Título" does, but without the modal loop.
-    void abre(int chave) {
-        holder.reset(CriaForm<TF_Titulo_Pagar>());
-        QVERIFY(holder->CarregaTitulo(0, chave));
-        d = holder->Detalhe;
-        d->ModoVisualizacao();
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
-    }
-    void fecha() {
-        if (d && d->isVisible())
-            d->close();
-        holder.reset();
-        d = nullptr;
-    }
+    void abre(int chave) { kt::AbreTitulo(holder, d, chave, kt::AberturaTitulo::Visualizacao); }
+    void fecha() { kt::FechaTitulo(holder, d, false); }
     TQuery& titulo() { return *holder->Q_TituloPagar; }
     bool abaVisivel(QWidget* aba) { return d->PageControl1->isTabVisible(d->PageControl1->indexOf(aba)); }
     QString textoAba(QWidget* aba) { return d->PageControl1->tabText(d->PageControl1->indexOf(aba)); }

@@ -1,4 +1,5 @@
 #include "TestDb.h"
+#include "TituloNaTela.h"
 
 #include "framework/data/Query.h"
 #include "framework/dbcontrols/CodeEdit.h"
@@ -30,23 +31,13 @@ class tst_titulo_pagar_edicao : public QObject {
 
     // Opens the title for editing as the holder's callers do, without the modal loop.
     void abre(int chave) {
-        holder.reset(CriaForm<TF_Titulo_Pagar>());
-        QVERIFY(holder->CarregaTitulo(0, chave));
-        d = holder->Detalhe;
-        titulo().Edit();
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
+        kt::AbreTitulo(holder, d, chave, kt::AberturaTitulo::Edicao);
+        if (QTest::currentTestFailed())
+            return;
         d->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(d));
     }
-    void fecha() {
-        if (d && d->isVisible()) {
-            d->NO_Update = true; // no question on the way out
-            d->close();
-        }
-        holder.reset();
-        d = nullptr;
-    }
+    void fecha() { kt::FechaTitulo(holder, d, true); } // no question on the way out
     TQuery& titulo() { return *holder->Q_TituloPagar; }
     TField& campo(const char* nome) { return titulo().FieldByName(QString::fromLatin1(nome)); }
     QString linha(int chave) {

@@ -36,6 +36,29 @@ PGconn* conexao(const QSqlDatabase& db, BoundResult& r) {
         r.error = QStringLiteral("conexão PostgreSQL não disponível");
     return conn;
 }
+
+// Text parameters in UTF-8 (a null string is SQL NULL), with room for binary ones after them.
+struct TextParams {
+    std::vector<QByteArray> utf8;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+
+    explicit TextParams(const QStringList& texts) {
+        utf8.reserve(size_t(texts.size()));
+        for (const QString& v : texts) {
+            utf8.push_back(v.toUtf8());
+            values.push_back(v.isNull() ? nullptr : utf8.back().constData());
+            lengths.push_back(0);
+            formats.push_back(0);
+        }
+    }
+    void addBinary(const QByteArray& bytes) {
+        values.push_back(bytes.isNull() ? nullptr : bytes.constData());
+        lengths.push_back(int(bytes.size()));
+        formats.push_back(1);
+    }
+    int count() const { return int(values.size()); }
+};
 } // namespace
 
 BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringList& values) {
@@ -43,16 +66,9 @@ BoundResult execBound(const QSqlDatabase& db, const QString& sql, const QStringL
     PGconn* conn = conexao(db, r);
     if (!conn)
         return r;
-    const QByteArray text = sql.toUtf8();
-    std::vector<QByteArray> utf8;
-    utf8.reserve(size_t(values.size()));
-    std::vector<const char*> params;
-    for (const QString& v : values) {
-        utf8.push_back(v.toUtf8());
-        params.push_back(v.isNull() ? nullptr : utf8.back().constData());
-    }
-    PGresult* res =
-        PQexecParams(conn, text.constData(), int(params.size()), nullptr, params.data(), nullptr, nullptr, 0);
+    const TextParams params(values);
+    PGresult* res = PQexecParams(conn, sql.toUtf8().constData(), params.count(), nullptr,
+                                 params.values.data(), nullptr, nullptr, 0);
     const ExecStatusType status = PQresultStatus(res);
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
         r.ok = true;
@@ -75,23 +91,11 @@ BoundResult execBoundBytes(const QSqlDatabase& db, const QString& sql, const QSt
     PGconn* conn = conexao(db, r);
     if (!conn)
         return r;
-    const QByteArray text = sql.toUtf8();
-    std::vector<QByteArray> utf8;
-    utf8.reserve(size_t(values.size()));
-    std::vector<const char*> params;
-    std::vector<int> lengths, formats;
-    for (const QString& v : values) {
-        utf8.push_back(v.toUtf8());
-        params.push_back(v.isNull() ? nullptr : utf8.back().constData());
-        lengths.push_back(0);
-        formats.push_back(0);
-    }
+    TextParams params(values);
     // the bytes as a binary parameter: bytea's binary form is the bytes themselves
-    params.push_back(bytes.isNull() ? nullptr : bytes.constData());
-    lengths.push_back(int(bytes.size()));
-    formats.push_back(1);
-    PGresult* res = PQexecParams(conn, text.constData(), int(params.size()), nullptr, params.data(),
-                                 lengths.data(), formats.data(), 0);
+    params.addBinary(bytes);
+    PGresult* res = PQexecParams(conn, sql.toUtf8().constData(), params.count(), nullptr,
+                                 params.values.data(), params.lengths.data(), params.formats.data(), 0);
     const ExecStatusType status = PQresultStatus(res);
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
         r.ok = true;
