@@ -17,15 +17,15 @@ bool raizValida(const QString& raiz) {
 
 // The supplier group of :CGC with the order of its members: the root's own suppliers (1) before
 // the branches known by their head office (2). Both lookups use the root indexes of suppliers.
-void grupo(TStrings& sql, const QString& prefixo, const QString& sufixo, const QString& raiz = ":CGC") {
+void grupo(TStrings& sql, const QString& prefixo, const QString& sufixo) {
     sql.Add(prefixo + "SELECT G.CODIGO_FORNECEDOR, MIN(G.ORDEM) AS ORDEM");
     sql.Add("  FROM (SELECT F.CODIGO_FORNECEDOR, 1 AS ORDEM");
     sql.Add("          FROM KERVA_MAT.FORNECEDOR F");
-    sql.Add("         WHERE SUBSTR(KERVA.SO_NUMERO(F.CGC), 1, 8) = " + raiz);
+    sql.Add("         WHERE SUBSTR(KERVA.SO_NUMERO(F.CGC), 1, 8) = :CGC");
     sql.Add("        UNION ALL");
     sql.Add("        SELECT F.CODIGO_FORNECEDOR, 2 AS ORDEM");
     sql.Add("          FROM KERVA_MAT.FORNECEDOR F");
-    sql.Add("         WHERE SUBSTR(KERVA.SO_NUMERO(F.CGC_MATRIZ), 1, 8) = " + raiz + ") G");
+    sql.Add("         WHERE SUBSTR(KERVA.SO_NUMERO(F.CGC_MATRIZ), 1, 8) = :CGC) G");
     sql.Add(" GROUP BY G.CODIGO_FORNECEDOR" + sufixo);
 }
 
@@ -53,14 +53,8 @@ void defineRaiz(TQuery& q, const QString& raiz) {
         cgc.Clear();
 }
 
-void defineTitulo(TQuery& q, std::optional<double> valor, const std::optional<QDate>& vencimento,
-                  int empresa) {
-    TParam& v = q.ParamByName("VALOR");
-    v.SetDataType(ftFloat);
-    if (valor)
-        v.SetAsFloat(*valor);
-    else
-        v.Clear();
+void defineTitulo(TQuery& q, double valor, const std::optional<QDate>& vencimento, int empresa) {
+    q.ParamByName("VALOR").SetAsFloat(valor);
     TParam& data = q.ParamByName("DATA_VENCIMENTO");
     data.SetDataType(ftDate);
     if (vencimento && vencimento->isValid())

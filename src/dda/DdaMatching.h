@@ -22,7 +22,7 @@ namespace kerva {
 // titles in one statement (gravaLote), whatever the size of the file.
 class DdaMatching {
 public:
-    // Key of the session value list that holds the supplier group of the import.
+    // Key of the session value list that holds the group when the caller names none.
     static constexpr int ChaveImportacao = 0;
 
     struct Titulo {

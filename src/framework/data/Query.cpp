@@ -15,18 +15,6 @@
 using namespace kerva::data;
 
 namespace {
-// While Open asks runStatement for the statement to run, the text lands here instead of being
-// run through the driver, so that Open can fetch its rows straight from libpq.
-QString* statementWanted = nullptr;
-
-QSqlQuery runFinal(TDatabase& db, const QString& sql) {
-    if (statementWanted) {
-        *statementWanted = sql;
-        return QSqlQuery();
-    }
-    return db.run(sql);
-}
-
 // First word of a statement, past comments and blanks.
 QString leadingVerb(const QString& sql) {
     static const QRegularExpression re(R"(^(?:\s+|--[^\n]*\n|/\*.*?\*/)*([A-Za-z]+))",
@@ -224,14 +212,7 @@ void TQuery::Open() {
     }
     // The rows come straight from libpq and stay in its result, each value converted when it is
     // read; the driver only runs a statement when libpq cannot take it at that moment.
-    QString text;
-    {
-        statementWanted = &text;
-        struct Reset {
-            ~Reset() { statementWanted = nullptr; }
-        } reset;
-        runStatement(db, parsed);
-    }
+    const QString text = statementToRun(db, parsed);
     std::unique_ptr<PgResult> result = PgResult::exec(db, text);
     QSqlQuery q;
     if (!result)
@@ -336,13 +317,12 @@ void TQuery::ExecSQL() {
         m_params.Rebuild(parsed.names());
         m_paramsDirty = false;
     }
-    QSqlQuery q = runStatement(db, parsed);
+    QSqlQuery q = db.run(statementToRun(db, parsed));
     m_rowsAffected = q.numRowsAffected();
 }
 
 namespace {
 int preparedCounter = 0;
-
 constexpr int MaxPreparedForms = 8;
 
 // Statements PREPARE takes; anything else (CALL, SET, DO, ...) always runs as text.
@@ -356,7 +336,7 @@ bool preparable(const QString& sql) {
 }
 } // namespace
 
-QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
+QString TQuery::statementToRun(TDatabase& db, const ParsedSql& parsed) {
     const QString text = SQL.Text();
     if (text != m_prepText) {
         releasePrepared();
@@ -366,7 +346,7 @@ QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
     }
     ++m_prepRuns;
     if (m_prepNever || m_prepRuns < 2)
-        return runFinal(db, bindSql(parsed, m_params));
+        return bindSql(parsed, m_params);
 
     const QStringList names = parsed.names();
     QStringList literals, types;
@@ -378,7 +358,7 @@ QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
         literals << sqlLiteral(prm.Value(), prm.DataType());
         types << literalType(literals.last(), prm.DataType());
         if (types.last().isEmpty())
-            return runFinal(db, bindSql(parsed, m_params));
+            return bindSql(parsed, m_params);
     }
     const QString form = types.join(',');
 
@@ -391,12 +371,12 @@ QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
         m_prepConnection = db.ConnectionName();
     }
     if (!session || m_prepRefused.contains(form))
-        return runFinal(db, bindSql(parsed, m_params));
+        return bindSql(parsed, m_params);
 
     QString name = m_prepared.value(form);
     if (name.isEmpty()) {
         if (m_prepared.size() >= MaxPreparedForms)
-            return runFinal(db, bindSql(parsed, m_params));
+            return bindSql(parsed, m_params);
         name = QStringLiteral("kerva_q%1").arg(++preparedCounter);
         switch (prepare(db, name, types, positionalSql(parsed))) {
         case PrepareResult::Prepared:
@@ -404,12 +384,12 @@ QSqlQuery TQuery::runStatement(TDatabase& db, const ParsedSql& parsed) {
             break;
         case PrepareResult::Refused:
             m_prepRefused << form;
-            return runFinal(db, bindSql(parsed, m_params));
+            return bindSql(parsed, m_params);
         case PrepareResult::Unavailable:
-            return runFinal(db, bindSql(parsed, m_params));
+            return bindSql(parsed, m_params);
         }
     }
-    return runFinal(db, "EXECUTE " + name + " (" + literals.join(", ") + ")");
+    return "EXECUTE " + name + " (" + literals.join(", ") + ")";
 }
 
 TQuery::PrepareResult TQuery::prepare(TDatabase& db, const QString& name, const QStringList& types,

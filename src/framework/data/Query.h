@@ -186,9 +186,10 @@ private:
     void startInsert(int at);
     void sqlChanged();
     void reindexFields();
-    // Runs the statement: through a statement prepared on the server once the same text runs a
-    // second time with parameters, else with the values written into the text.
-    QSqlQuery runStatement(TDatabase& db, const kerva::data::ParsedSql& parsed);
+    // The text to run for the statement: the EXECUTE of a statement prepared on the server once
+    // the same text runs a second time with parameters (preparing it when needed), else the
+    // statement with the values written into it.
+    QString statementToRun(TDatabase& db, const kerva::data::ParsedSql& parsed);
     enum class PrepareResult { Prepared, Refused, Unavailable };
     PrepareResult prepare(TDatabase& db, const QString& name, const QStringList& types, const QString& text);
     void releasePrepared(); // DEALLOCATE what this query prepared, while its session lives
